@@ -1,0 +1,81 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace dialogs {
+namespace {
+
+Responder& CurrentResponder()
+{
+    static Responder responder;
+    return responder;
+}
+
+QMessageBox::Icon IconOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Warning:
+        return QMessageBox::Warning;
+    case Kind::Confirm:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::Critical;
+    }
+}
+
+bool Show(const Message& message)
+{
+    if (const Responder& responder = CurrentResponder())
+        return responder(message);
+
+    QWidget* owner = message.kind == Kind::AppError ? QApplication::activeWindow() : nullptr;
+    QMessageBox box(IconOf(message.kind), message.caption, message.text, QMessageBox::NoButton, owner);
+    box.setAccessibleName(message.caption);
+    QPushButton* yes = nullptr;
+    if (message.kind == Kind::Confirm) {
+        yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+    } else {
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    }
+    if (message.kind != Kind::AppError) {
+        // Word-wrapped to at most half the screen's width, centred on the screen.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            box.setStyleSheet(QStringLiteral("QLabel{max-width:%1px;}").arg(screen->availableGeometry().width() / 2));
+            box.adjustSize();
+            box.move(screen->availableGeometry().center() - box.rect().center());
+        }
+    }
+    box.exec();
+    return yes != nullptr && box.clickedButton() == yes;
+}
+
+} // namespace
+
+void SetResponder(Responder responder) { CurrentResponder() = std::move(responder); }
+
+QString AppErrorText(const QString& message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ShowAppError(const QString& message)
+{
+    Show({Kind::AppError, QStringLiteral("Zerkel"), AppErrorText(message)});
+}
+
+void ShowError(const QString& text) { Show({Kind::Error, QStringLiteral("Error"), text}); }
+
+void ShowWarning(const QString& text) { Show({Kind::Warning, QStringLiteral("Warning"), text}); }
+
+bool Confirm(const QString& text) { return Show({Kind::Confirm, QStringLiteral("Confirm"), text}); }
+
+} // namespace dialogs

@@ -1,0 +1,19 @@
+#include "shell/ErrorGuard.h"
+
+#include "engine/CalcError.h"
+#include "platform/Dialogs.h"
+
+#include <QString>
+
+#include <new>
+
+void RunGuarded(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::bad_alloc&) {
+        dialogs::ShowAppError(QStringLiteral("Out of memory"));
+    } catch (const std::exception& error) {
+        dialogs::ShowAppError(QString::fromUtf8(error.what()));
+    }
+}
