@@ -1,2 +1,64 @@
 #pragma once
-// Shared fixture of the widget tests (filled in with the main window).
+
+#include "engine/MainUnit.h"
+#include "platform/Dialogs.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+// Fixture of the widget tests: a fresh main window on the offscreen platform,
+// its own profile directory, "," as the regional separator, message boxes
+// answered by the test and a watchdog that fails the test (and closes the
+// dialog) when a modal window opens that the test did not expect.
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the main window (SetUp does so unless a test wants files first).
+    void CreateForm();
+    void DestroyForm();
+
+    TBitBtn* Key(int n) const;
+    // Clicks the keypad buttons of the given command names with the mouse.
+    void Press(std::initializer_list<const char*> names);
+    void PressCommand(const QString& name);
+    void SelectRadix(int item);
+    void SelectAngle(int item);
+
+    QString display() const;
+    QString memory() const;
+    QString stack() const;
+    QString curOperator() const;
+    QString status() const;
+    // Pocket rows as "value|comment".
+    QStringList pocket() const;
+
+    // Texts of the messages shown since the last call (all kinds).
+    QStringList TakeMessages();
+
+    // Runs the next modal window the program opens through this action.
+    void AnswerNextModal(std::function<void(QWidget*)> action);
+
+    QString ProfilePath(const QString& fileName) const;
+
+    std::unique_ptr<QTemporaryDir> profile;
+    std::unique_ptr<TFormMain> form;
+    std::vector<dialogs::Message> messages;
+    bool confirmAnswer = true;
+    bool createFormInSetUp = true;
+
+private:
+    void CheckModal();
+    std::deque<std::function<void(QWidget*)>> modalActions;
+    QTimer watchdog;
+};

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QStatusBar;
+class QTreeWidget;
+
+// A keypad or custom button of the main window.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+};
+
+struct CommandEntry {
+    TBitBtn* Button = nullptr; // not owned
+    QString Name;
+    QString KeyHint;
+};
+
+struct ParenLevel {
+    double SavedAccumulator = 0;
+    QString SavedOperator;
+};
+
+// The main window. It holds the whole state of the calculation as its own
+// fields and shows it in its controls; every keypad button runs
+// CalcClickTotal.
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kCommandCount = 63;
+    static constexpr int kParenLevels = 21;
+
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // Click handler of all 63 keypad buttons.
+    void CalcClickTotal(QObject* sender);
+    // Handler of a change of the radix selection.
+    void RadioGroupIschislClick();
+
+    int IndexOfButton(const QObject* button) const;
+    int IndexOfCommand(const QString& name) const;
+    const CommandEntry& Command(int n) const { return CommandTable[static_cast<size_t>(n)]; }
+
+    // Number texts with the regional separator and the current radix.
+    QString ValueToDisplayText(double x) const;
+    double DisplayTextToValue(const QString& text);
+    QString DecimalText(double x) const;
+    double ParseDecimal(const QString& text) const;
+    double RadixTextToValue(const QString& text, int radix) const;
+    QString DecimalSeparator() const { return Separator; }
+
+    // Read-only views of the calculation state, for tests and diagnostics.
+    const QString& entryText() const { return EntryText; }
+    const QString& pendingOperator() const { return PendingOperator; }
+    const QString& historyText() const { return HistoryText; }
+    double accumulator() const { return Accumulator; }
+    double memoryValue() const { return MemoryValue; }
+    int parenDepth() const { return ParenDepth; }
+    int previousRadix() const { return PreviousRadix; }
+    bool pendingApplied() const { return PendingApplied; }
+    bool entryInProgress() const { return EntryInProgress; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Window construction.
+    void CreateControls();
+    TBitBtn* AddKey(int n, const QString& caption, int left, int top, int width, int height);
+    void FormCreate();
+    void ReadRegionalSettings();
+
+    // Command table.
+    void BuildCommandTable();
+    void ClearParenStack();
+    void InitDigitAlphabet();
+
+    // Number entry.
+    void AppendDigit(const QString& ch);
+    bool IsDigitCommand(const QString& name) const;
+    void BackspaceEntry();
+
+    // Command execution.
+    void ExecuteCommand(int n, double x);
+    void ApplyPendingOperator(int n, double x);
+    void ApplyFunction(int n, double X);
+    bool ApplyUnaryFunction(const QString& name, double X);
+
+    int CurrentRadix() const;
+    int AngleUnit() const;
+    void SetEntryText(const QString& text);
+    void ShowStatus(const QString& text);
+    void InsertPocketRow(const QString& value, const QString& comment);
+
+    // ---- calculation state ----
+    QString EntryText;
+    QString PendingOperator;
+    QString HistoryText;
+    double Accumulator = 0;
+    double MemoryValue = 0;
+    std::int32_t ShowFullWindow = -1;
+    std::int32_t AlwaysOnTop = 0;
+    std::int32_t ShowIcon = 0;
+    std::array<CommandEntry, kCommandCount> CommandTable;
+    std::array<ParenLevel, kParenLevels> ParenStack;
+    std::array<QChar, 16> DigitAlphabet{};
+    int ParenDepth = -1;
+    int PreviousRadix = 1;
+    bool PendingApplied = true;
+    bool EntryInProgress = true;
+    // Set when the protected "/" or "log" branch failed during the command
+    // under way: an "=" in that command then files no pocket row, because the
+    // shown value was never computed.
+    bool ProtectedBranchFailed = false;
+
+    // Regional decimal separator, and the same as UTF-8 for the number texts.
+    QString Separator;
+    std::string SeparatorUtf8;
+
+    // ---- controls ----
+    QFrame* Bevel1 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QFrame* Bevel3 = nullptr;
+    QFrame* DisplayPanel = nullptr;
+    QLabel* Display = nullptr;
+    QLabel* Memory = nullptr;
+    QLabel* Stack = nullptr;
+    QLabel* CurOperatorST = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusPanel0 = nullptr;
+    QGroupBox* RadioGroupIschisl = nullptr;
+    QButtonGroup* IschislButtons = nullptr;
+    QGroupBox* RadioGroupGrad = nullptr;
+    QButtonGroup* GradButtons = nullptr;
+    QTreeWidget* ListViewPocket = nullptr;
+};

@@ -1,0 +1,51 @@
+// Number texts in the current radix, and the radix switch.
+#include "engine/MainUnit.h"
+
+#include "engine/NumberText.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+constexpr int kRadixOfItem[] = {16, 10, 8, 2};
+}
+
+QString TFormMain::ValueToDisplayText(double x) const
+{
+    return QString::fromStdString(ValueToRadixText(x, CurrentRadix(), SeparatorUtf8));
+}
+
+double TFormMain::DisplayTextToValue(const QString& text)
+{
+    if (EntryText.isEmpty())
+        EntryText = QStringLiteral("0");
+    return RadixTextToValue(text, CurrentRadix());
+}
+
+QString TFormMain::DecimalText(double x) const { return QString::fromStdString(::DecimalText(x, SeparatorUtf8)); }
+
+double TFormMain::ParseDecimal(const QString& text) const { return ::ParseDecimal(text.toStdString(), SeparatorUtf8); }
+
+double TFormMain::RadixTextToValue(const QString& text, int radix) const
+{
+    return ::RadixTextToValue(text.toStdString(), radix, SeparatorUtf8);
+}
+
+void TFormMain::RadioGroupIschislClick()
+{
+    const int selected = IschislButtons->checkedId();
+    QString converted;
+    try {
+        const double v = RadixTextToValue(EntryText, kRadixOfItem[PreviousRadix]);
+        converted = ValueToDisplayText(v);
+    } catch (...) {
+        // The selection goes back to the radix the entry is written in, so the
+        // radio group never disagrees with the text on display.
+        const QSignalBlocker block(IschislButtons);
+        IschislButtons->button(PreviousRadix)->setChecked(true);
+        throw;
+    }
+    SetEntryText(converted);
+    PreviousRadix = selected;
+}

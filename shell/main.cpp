@@ -1,0 +1,20 @@
+#include "engine/MainUnit.h"
+#include "platform/Profile.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QStyleFactory>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zerkel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zerkel"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SetProfileDirectory(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+
+    TFormMain form;
+    form.show();
+    return QApplication::exec();
+}
