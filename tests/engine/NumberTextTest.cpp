@@ -17,6 +17,8 @@ struct TextCase {
     const char* text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
+
 class DecimalTextCases : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(DecimalTextCases, FormatsLikeTheDisplay)
@@ -55,6 +57,8 @@ struct ParseCase {
     const char* text;
     double value;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class ParseDecimalValid : public ::testing::TestWithParam<ParseCase> {};
 
