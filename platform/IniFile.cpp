@@ -1,0 +1,378 @@
+#include "platform/IniFile.h"
+
+#include "engine/CalcError.h"
+#include "platform/Profile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t\r\v\f";
+
+// ---- reading the file ----------------------------------------------------------
+
+enum class FileState { Missing, Read, Unreadable };
+
+class Descriptor
+{
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    // Closes now, so the caller can see whether the last writes reached the disk.
+    bool Close()
+    {
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+// Only a regular file counts: a directory, a device or a pipe in place of the
+// file reads as unreadable (and must not block us).
+FileState ReadWholeFile(const fs::path& path, std::string& text)
+{
+    text.clear();
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.Get() < 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable;
+    struct stat info = {};
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return FileState::Unreadable;
+    text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+        if (n == 0)
+            return FileState::Read;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileState::Unreadable;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// ---- lines ---------------------------------------------------------------------
+
+struct Line {
+    std::size_t start = 0; // first byte of the line
+    std::size_t next = 0;  // first byte after its line break
+    std::string_view content;
+};
+
+// Splits at LF; a CR before the LF belongs to the line break. A leading UTF-8
+// byte order mark (some editors add one) is not part of the first line.
+class LineReader
+{
+  public:
+    explicit LineReader(std::string_view text) : text_(text), pos_(text.starts_with(kBom) ? kBom.size() : 0)
+    {
+    }
+
+    bool Next(Line& line)
+    {
+        if (pos_ >= text_.size())
+            return false;
+        const std::size_t lf = text_.find('\n', pos_);
+        std::size_t end = lf == std::string_view::npos ? text_.size() : lf;
+        line.start = pos_;
+        line.next = lf == std::string_view::npos ? text_.size() : lf + 1;
+        if (end > pos_ && text_[end - 1] == '\r')
+            --end;
+        line.content = text_.substr(pos_, end - pos_);
+        pos_ = line.next;
+        return true;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t pos_;
+};
+
+std::string_view Trim(std::string_view s)
+{
+    const std::size_t first = s.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+}
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+enum class LineKind { Other, Header, Entry };
+
+struct ParsedLine {
+    LineKind kind = LineKind::Other;
+    std::string_view name; // section of a header, key of an entry
+    std::string_view value;
+};
+
+ParsedLine Parse(std::string_view content)
+{
+    std::string_view s = Trim(content);
+    if (s.empty() || s.front() == ';')
+        return {};
+    if (s.front() == '[') {
+        s.remove_prefix(1);
+        return {LineKind::Header, Trim(s.substr(0, s.find(']'))), {}};
+    }
+    const std::size_t eq = s.find('=');
+    if (eq == std::string_view::npos)
+        return {};
+    return {LineKind::Entry, Trim(s.substr(0, eq)), Trim(s.substr(eq + 1))};
+}
+
+// Where a key is, or where it would go. When a section appears more than once
+// the first occurrence of the key counts, and a new key goes into the first
+// occurrence of the section.
+struct Location {
+    bool sectionFound = false;
+    std::size_t sectionEnd = 0; // start of the line after the first matching section
+    bool keyFound = false;
+    Line keyLine;
+    std::string_view value;
+};
+
+Location Locate(std::string_view text, std::string_view section, std::string_view key)
+{
+    Location at;
+    LineReader lines(text);
+    Line line;
+    bool inSection = false;
+    bool inFirstSection = false;
+    while (lines.Next(line)) {
+        const ParsedLine parsed = Parse(line.content);
+        if (parsed.kind == LineKind::Header) {
+            if (inFirstSection)
+                at.sectionEnd = line.start;
+            inSection = SameName(parsed.name, section);
+            inFirstSection = inSection && !at.sectionFound;
+            at.sectionFound = at.sectionFound || inSection;
+        } else if (parsed.kind == LineKind::Entry && inSection && SameName(parsed.name, key)) {
+            at.keyFound = true;
+            at.keyLine = line;
+            at.value = parsed.value;
+            return at;
+        }
+    }
+    if (inFirstSection)
+        at.sectionEnd = text.size();
+    return at;
+}
+
+// A line added at the very end must not run on from an unterminated last line.
+void EndLastLine(std::string& text)
+{
+    if (!text.empty() && text.back() != '\n' && text != kBom)
+        text += "\r\n";
+}
+
+// ---- writing the file ----------------------------------------------------------
+
+bool WriteAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A symbolic link (a dotfile kept elsewhere) is written through to its target,
+// so the link survives the rename. Gives an empty path for a loop of links.
+fs::path FinalTarget(fs::path path)
+{
+    std::error_code ec;
+    for (int hops = 0; fs::is_symlink(path, ec); ++hops) {
+        fs::path link = fs::read_symlink(path, ec);
+        if (ec || hops == 40)
+            return {};
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    return path;
+}
+
+// Writes text beside the file, makes it durable, then renames it over the
+// file: readers see the old file or the new one, never a mixture.
+bool ReplaceFile(const fs::path& file, const std::string& text)
+{
+    const fs::path target = FinalTarget(file);
+    if (target.empty() || !target.has_filename())
+        return false;
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    if (ec)
+        return false;
+
+    static unsigned counter = 0;
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = directory / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                            std::to_string(++counter) + ".tmp");
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    Descriptor out(fd);
+
+    // The new file keeps the permissions of the one it replaces.
+    struct stat old = {};
+    bool ok = ::stat(target.c_str(), &old) != 0 || ::fchmod(out.Get(), old.st_mode & 07777) == 0;
+    ok = ok && WriteAll(out.Get(), text) && ::fsync(out.Get()) == 0;
+    ok = out.Close() && ok;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable; the file is already complete either way.
+    if (Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.Get() >= 0)
+        ::fsync(dir.Get());
+    return true;
+}
+
+[[noreturn]] void FailToWrite(const std::string& fileName)
+{
+    throw CalcError("Unable to write to " + fileName);
+}
+
+// Replaces the file's contents unless they are already what they should be,
+// which spares the disk a rewrite when nothing changed.
+void Store(const fs::path& path, const std::string& fileName, const std::string& oldText,
+           const std::string& newText)
+{
+    if (newText == oldText)
+        return;
+    bool written = false;
+    try {
+        written = ReplaceFile(path, newText);
+    } catch (const std::exception&) {
+        written = false;
+    }
+    if (!written)
+        FailToWrite(fileName);
+}
+
+} // namespace
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)), path_(ProfileFile(fileName_)) {}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& defaultValue) const
+{
+    try {
+        std::string text;
+        if (ReadWholeFile(path_, text) != FileState::Read)
+            return defaultValue;
+        const Location at = Locate(text, section, key);
+        if (!at.keyFound)
+            return defaultValue;
+        return std::string(at.value.substr(0, MaxValueLength));
+    } catch (const std::exception&) {
+        // Out of memory on an absurd file: it reads as if it were missing.
+        return defaultValue;
+    }
+}
+
+bool TIniFile::SectionExists(const std::string& section) const
+{
+    try {
+        std::string text;
+        return ReadWholeFile(path_, text) == FileState::Read && Locate(text, section, {}).sectionFound;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
+{
+    std::string text;
+    // A file we cannot read must not be replaced by one that lacks its contents.
+    if (ReadWholeFile(path_, text) == FileState::Unreadable)
+        FailToWrite(fileName_);
+    const Location at = Locate(text, section, key);
+    const std::string line = key + "=" + value + "\r\n";
+    std::string result;
+    if (at.keyFound) {
+        result.reserve(text.size() + line.size());
+        result.append(text, 0, at.keyLine.start).append(line).append(text, at.keyLine.next);
+    } else if (at.sectionFound) {
+        result.reserve(text.size() + line.size() + 2);
+        result.assign(text, 0, at.sectionEnd);
+        EndLastLine(result);
+        result.append(line).append(text, at.sectionEnd);
+    } else {
+        result = text;
+        EndLastLine(result);
+        result.append("[").append(section).append("]\r\n").append(line);
+    }
+    Store(path_, fileName_, text, result);
+}
+
+void TIniFile::EraseSection(const std::string& section)
+{
+    std::string text;
+    if (ReadWholeFile(path_, text) == FileState::Unreadable)
+        FailToWrite(fileName_);
+    std::string result;
+    result.reserve(text.size());
+    LineReader lines(text);
+    Line line;
+    std::size_t keepFrom = 0;
+    bool erasing = false;
+    while (lines.Next(line)) {
+        const ParsedLine parsed = Parse(line.content);
+        if (parsed.kind != LineKind::Header)
+            continue;
+        const bool match = SameName(parsed.name, section);
+        if (match && !erasing)
+            result.append(text, keepFrom, line.start - keepFrom);
+        else if (!match && erasing)
+            keepFrom = line.start;
+        erasing = match;
+    }
+    if (!erasing)
+        result.append(text, keepFrom);
+    Store(path_, fileName_, text, result);
+}
