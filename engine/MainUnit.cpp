@@ -2,7 +2,11 @@
 
 #include "shell/ErrorGuard.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -153,10 +157,23 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     InitResources();
     setObjectName(QStringLiteral("FormMain"));
     CreateControls();
+    CreateMenus();
     RunGuarded([this] { FormCreate(); });
+    qApp->installEventFilter(this);
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain()
+{
+    qApp->removeEventFilter(this);
+    // Shutdown: the pocket, then the custom buttons. A failure is reported and
+    // the rest still runs, so nothing else is lost with it.
+    RunGuarded([this] { SavePocket(); });
+    RunGuarded([this] {
+        if (ButtonList)
+            ButtonList->SaveButtons();
+    });
+    ButtonList.reset();
+}
 
 TBitBtn* TFormMain::AddKey(int n, const QString& caption, int left, int top, int width, int height)
 {
@@ -282,8 +299,37 @@ void TFormMain::CreateControls()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void TFormMain::CreateMenus()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu"));
+    Edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    const auto add = [this](QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
+                            void (TFormMain::*handler)()) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+        return action;
+    };
+    Cut1 = add(Edit1, "Cut1", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), &TFormMain::Cut1Click);
+    Copy1 = add(Edit1, "Copy1", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), &TFormMain::Copy1Click);
+    Paste1 = add(Edit1, "Paste1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), &TFormMain::Paste1Click);
+
+    MainPopupMenu = new QMenu(this);
+    MainPopupMenu->setObjectName(QStringLiteral("MainPopupMenu"));
+    Clearpocket1 = add(MainPopupMenu, "Clearpocket1", "Clear pocket", QKeySequence(), &TFormMain::Clearpocket1Click);
+}
+
+void TFormMain::contextMenuEvent(QContextMenuEvent* event)
+{
+    MainPopupMenu->popup(event->globalPos());
+    event->accept();
+}
+
 void TFormMain::FormCreate()
 {
+    ButtonList = std::make_unique<TListOfButtons>();
     EntryText = QStringLiteral("0");
     PendingOperator.clear();
     Display->setText(EntryText);
@@ -296,6 +342,7 @@ void TFormMain::FormCreate()
     PreviousRadix = 1;
     PendingApplied = true;
     EntryInProgress = true;
+    LoadPocket();
 }
 
 void TFormMain::ReadRegionalSettings()

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "buttons/ListButt.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -11,7 +13,9 @@
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
+class QAction;
 class QLabel;
+class QMenu;
 class QStatusBar;
 class QTreeWidget;
 
@@ -20,6 +24,13 @@ class TBitBtn : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+
+signals:
+    // A mouse button was released on the button (after its click, if any).
+    void MouseUp();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 struct CommandEntry {
@@ -51,6 +62,23 @@ public:
     // Handler of a change of the radix selection.
     void RadioGroupIschislClick();
 
+    // Keyboard: typed characters press keypad buttons by their key texts.
+    int IndexOfKey(QChar ch) const;
+    void FormKeyPress(QChar ch);
+    void FormKeyDown(int key);
+    void ListViewPocketKeyUp(int key);
+    void MouseUpTotal();
+
+    // Edit menu and the pocket's context menu.
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Clearpocket1Click();
+
+    // The pocket file.
+    void LoadPocket();
+    void SavePocket();
+
     int IndexOfButton(const QObject* button) const;
     int IndexOfCommand(const QString& name) const;
     const CommandEntry& Command(int n) const { return CommandTable[static_cast<size_t>(n)]; }
@@ -76,13 +104,19 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Window construction.
     void CreateControls();
     TBitBtn* AddKey(int n, const QString& caption, int left, int top, int width, int height);
+    void CreateMenus();
     void FormCreate();
     void ReadRegionalSettings();
+    bool PocketEditorActive() const;
+    QString ClipboardSourceText(bool& fromPocket) const;
+    void PlaceOnClipboard(const QString& text);
 
     // Command table.
     void BuildCommandTable();
@@ -122,6 +156,7 @@ private:
     int PreviousRadix = 1;
     bool PendingApplied = true;
     bool EntryInProgress = true;
+    std::unique_ptr<TListOfButtons> ButtonList;
     // Set when the protected "/" or "log" branch failed during the command
     // under way: an "=" in that command then files no pocket row, because the
     // shown value was never computed.
@@ -147,4 +182,13 @@ private:
     QGroupBox* RadioGroupGrad = nullptr;
     QButtonGroup* GradButtons = nullptr;
     QTreeWidget* ListViewPocket = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Cut1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Paste1 = nullptr;
+    QMenu* MainPopupMenu = nullptr;
+    QAction* Clearpocket1 = nullptr;
+    // Enter was pressed in the pocket list itself (not in its editor), so its
+    // release presses "=".
+    bool EnterPressedInPocket = false;
 };

@@ -272,6 +272,8 @@ bool ReplaceFile(const fs::path& file, const std::string& text)
     return true;
 }
 
+std::string WithoutSection(const std::string& text, const std::string& section);
+
 [[noreturn]] void FailToWrite(const std::string& fileName)
 {
     throw CalcError("Unable to write to " + fileName);
@@ -350,11 +352,58 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     Store(path_, fileName_, text, result);
 }
 
+std::vector<std::pair<std::string, std::string>> TIniFile::ReadSection(const std::string& section) const
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    try {
+        std::string text;
+        if (ReadWholeFile(path_, text) != FileState::Read)
+            return entries;
+        LineReader lines(text);
+        Line line;
+        bool inSection = false;
+        while (lines.Next(line)) {
+            const ParsedLine parsed = Parse(line.content);
+            if (parsed.kind == LineKind::Header)
+                inSection = SameName(parsed.name, section);
+            else if (parsed.kind == LineKind::Entry && inSection)
+                entries.emplace_back(parsed.name, parsed.value.substr(0, MaxValueLength));
+        }
+    } catch (const std::exception&) {
+        entries.clear();
+    }
+    return entries;
+}
+
+void TIniFile::ReplaceSection(const std::string& section,
+                              const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::string text;
+    if (ReadWholeFile(path_, text) == FileState::Unreadable)
+        FailToWrite(fileName_);
+    std::string result = WithoutSection(text, section);
+    if (!entries.empty()) {
+        EndLastLine(result);
+        result.append("[").append(section).append("]\r\n");
+        for (const auto& [key, value] : entries)
+            result.append(key).append("=").append(value).append("\r\n");
+    }
+    Store(path_, fileName_, text, result);
+}
+
 void TIniFile::EraseSection(const std::string& section)
 {
     std::string text;
     if (ReadWholeFile(path_, text) == FileState::Unreadable)
         FailToWrite(fileName_);
+    Store(path_, fileName_, text, WithoutSection(text, section));
+}
+
+namespace
+{
+
+std::string WithoutSection(const std::string& text, const std::string& section)
+{
     std::string result;
     result.reserve(text.size());
     LineReader lines(text);
@@ -374,5 +423,7 @@ void TIniFile::EraseSection(const std::string& section)
     }
     if (!erasing)
         result.append(text, keepFrom);
-    Store(path_, fileName_, text, result);
+    return result;
 }
+
+} // namespace

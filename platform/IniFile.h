@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 // A small INI file: "[Section]" header lines, each followed by "Key=Value"
 // lines. Section and key names match case-insensitively (ASCII); the first "="
@@ -36,6 +38,12 @@ class TIniFile
                            const std::string& defaultValue) const;
     bool SectionExists(const std::string& section) const;
 
+    // Every key of the section with its value (cut like ReadString), in file
+    // order, read in one pass; a key that occurs twice is listed twice and the
+    // first one is the one ReadString gives. Empty when the file or the
+    // section is missing. Never fails.
+    std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& section) const;
+
     // Sets key in section: its line is rewritten in place, or added at the end
     // of the section, or the section is added at the end of the file. The
     // value is written as given, so a value ending in CR LF leaves an empty
@@ -45,6 +53,11 @@ class TIniFile
     // Removes the section whole: its header and every line up to the next
     // header. Raises "Unable to write to <FileName()>".
     void EraseSection(const std::string& section);
+
+    // The same file as EraseSection followed by WriteString of each entry in
+    // order (keys distinct), made in one atomic write: either all of it reaches
+    // the disk or the file stays as it was. Raises "Unable to write to <FileName()>".
+    void ReplaceSection(const std::string& section, const std::vector<std::pair<std::string, std::string>>& entries);
 
   private:
     std::string fileName_;

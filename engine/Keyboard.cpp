@@ -1,0 +1,98 @@
+// Keyboard input: every key that means something becomes a click on a keypad button.
+#include "engine/MainUnit.h"
+
+#include "platform/Help.h"
+#include "shell/ErrorGuard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+void TBitBtn::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPushButton::mouseReleaseEvent(event);
+    emit MouseUp();
+}
+
+int TFormMain::IndexOfKey(QChar ch) const
+{
+    for (int n = 0; n < kCommandCount; ++n) {
+        const QString& hint = CommandTable[static_cast<size_t>(n)].KeyHint;
+        if (hint.isEmpty())
+            continue;
+        if (hint == QLatin1String("ESC") && ch == QChar(27))
+            return n;
+        for (const QString& word : hint.split(u' '))
+            if (word.size() == 1 && word[0] == ch)
+                return n;
+    }
+    return -1;
+}
+
+void TFormMain::FormKeyPress(QChar ch)
+{
+    const int n = IndexOfKey(ch);
+    if (n < 0)
+        return;
+    if (auto* button = centralWidget()->findChild<TBitBtn*>(QStringLiteral("BitBtn%1").arg(n)))
+        button->click();
+}
+
+void TFormMain::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Backspace)
+        CommandTable[62].Button->click();
+    if (key == Qt::Key_F1)
+        help::ShowHelp(QStringLiteral("Zerkel"));
+}
+
+void TFormMain::ListViewPocketKeyUp(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        CommandTable[16].Button->click();
+}
+
+void TFormMain::MouseUpTotal() { CommandTable[16].Button->setFocus(Qt::MouseFocusReason); }
+
+bool TFormMain::PocketEditorActive() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus != ListViewPocket && ListViewPocket->isAncestorOf(focus);
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    // A key travels from the focused control up through its parents; the
+    // window looks at it once, when it reaches its first receiver.
+    QWidget* focus = QApplication::focusWidget();
+    if (watched != (focus ? focus : this))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+
+    if (type == QEvent::KeyRelease) {
+        if (watched == ListViewPocket && !key->isAutoRepeat() && EnterPressedInPocket &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            EnterPressedInPocket = false;
+            RunGuarded([this, key] { ListViewPocketKeyUp(key->key()); });
+        }
+        return false;
+    }
+
+    // While a pocket value is edited in place, the keys belong to the editor.
+    if (PocketEditorActive())
+        return false;
+    if (watched == ListViewPocket)
+        EnterPressedInPocket = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const int code = key->key();
+    RunGuarded([this, code] { FormKeyDown(code); });
+    const QString text = key->text();
+    if (!text.isEmpty())
+        RunGuarded([this, ch = text[0]] { FormKeyPress(ch); });
+    return false; // the focused control still gets the key
+}

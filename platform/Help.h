@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The program's help: our own HTML file, one topic per keyword, shown in the
+// program's help window. When the file or the topic cannot be found the user
+// is told "Unable to activate help".
+namespace help {
+
+// Opens the help at the topic of the keyword ("Zerkel", "Options",
+// "Customizing buttons", "Mathematical functions").
+void ShowHelp(const QString& keyword);
+
+// The anchor of a keyword's topic in the help file: "Customizing buttons"
+// becomes "customizing-buttons".
+QString TopicAnchor(const QString& keyword);
+
+// Where the help file is looked for: beside the executable, then the
+// installed share directory; never the current directory.
+QString FindHelpFile();
+
+// Stands in for the help window (tests); returns whether it could show the
+// topic. An empty viewer restores the real window.
+using Viewer = std::function<bool(const QString& file, const QString& anchor)>;
+void SetViewer(Viewer viewer);
+
+} // namespace help

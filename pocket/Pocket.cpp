@@ -1,0 +1,65 @@
+// The pocket: saved results with their history, kept in Pocket.ini.
+#include "engine/MainUnit.h"
+
+#include "platform/IniFile.h"
+
+#include <QTreeWidget>
+
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+const char* const kPocketFile = "Pocket.ini";
+const char* const kSection = "Pocket";
+const char* const kMissing = "non exists";
+
+std::string LowerAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+} // namespace
+
+void TFormMain::LoadPocket()
+{
+    ListViewPocket->clear();
+    const TIniFile ini(kPocketFile);
+    // One pass over the section; the first spelling of a key wins, as a
+    // single-key read would find it.
+    std::unordered_map<std::string, std::string> values;
+    for (const auto& [key, value] : ini.ReadSection(kSection))
+        values.try_emplace(LowerAscii(key), value);
+
+    QList<QTreeWidgetItem*> rows;
+    for (int n = 0;; ++n) {
+        // The list ends at the first missing value key. A stored value that
+        // happens to read "non exists" is an ordinary row.
+        const auto value = values.find("value item" + std::to_string(n));
+        if (value == values.end())
+            break;
+        const auto comment = values.find("comment item" + std::to_string(n));
+        auto* item = new QTreeWidgetItem({QString::fromStdString(value->second),
+                                          QString::fromStdString(comment == values.end() ? kMissing : comment->second)});
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        rows << item;
+    }
+    ListViewPocket->addTopLevelItems(rows);
+}
+
+void TFormMain::SavePocket()
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < ListViewPocket->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = ListViewPocket->topLevelItem(i);
+        entries.emplace_back("Value Item" + std::to_string(i), row->text(0).toStdString());
+        entries.emplace_back("Comment Item" + std::to_string(i), row->text(1).toStdString() + "\r\n");
+    }
+    TIniFile ini(kPocketFile);
+    ini.ReplaceSection(kSection, entries);
+}
+
+void TFormMain::Clearpocket1Click() { ListViewPocket->clear(); }
