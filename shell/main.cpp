@@ -1,5 +1,6 @@
 #include "engine/MainUnit.h"
 #include "platform/Profile.h"
+#include "shell/Application.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     SetProfileDirectory(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
 
     TFormMain form;
+    CloseOnTerminationRequest(&form);
     form.show();
     return QApplication::exec();
 }
