@@ -183,7 +183,9 @@ TBitBtn* TFormMain::AddKey(int n, const QString& caption, int left, int top, int
     QPalette pal = button->palette();
     pal.setColor(QPalette::ButtonText, CaptionColour(n));
     button->setPalette(pal);
+    button->setAutoDefault(true); // Enter clicks the focused button
     connect(button, &QPushButton::clicked, this, [this, button] { RunGuarded([&] { CalcClickTotal(button); }); });
+    connect(button, &TBitBtn::MouseUp, this, [this] { RunGuarded([this] { MouseUpTotal(); }); });
     return button;
 }
 
@@ -354,6 +356,19 @@ void TFormMain::ReadRegionalSettings()
     if (auto* key = centralWidget()->findChild<TBitBtn*>(QStringLiteral("BitBtn11")))
         key->setText(Separator);
 }
+
+bool TFormMain::event(QEvent* event)
+{
+    // The first activation, when the window is first shown; the program's
+    // other windows are modal and hand the focus back without a new one.
+    if (event->type() == QEvent::WindowActivate && !Activated) {
+        Activated = true;
+        RunGuarded([this] { FormActivate(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void TFormMain::FormActivate() { CommandTable[16].Button->setFocus(Qt::ActiveWindowFocusReason); }
 
 void TFormMain::changeEvent(QEvent* event)
 {

@@ -103,6 +103,7 @@ public:
     bool entryInProgress() const { return EntryInProgress; }
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,6 +113,7 @@ private:
     void CreateControls();
     TBitBtn* AddKey(int n, const QString& caption, int left, int top, int width, int height);
     void CreateMenus();
+    void FormActivate();
     void FormCreate();
     void ReadRegionalSettings();
     bool PocketEditorActive() const;
@@ -191,4 +193,5 @@ private:
     // Enter was pressed in the pocket list itself (not in its editor), so its
     // release presses "=".
     bool EnterPressedInPocket = false;
+    bool Activated = false;
 };

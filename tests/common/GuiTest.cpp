@@ -135,3 +135,20 @@ QStringList GuiTest::TakeMessages()
 }
 
 QString GuiTest::ProfilePath(const QString& fileName) const { return profile->filePath(fileName); }
+
+static QWidget* KeyTarget(QWidget* window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus : window;
+}
+
+void TypeKeys(QWidget* window, const QString& text)
+{
+    for (QChar c : text)
+        QTest::keyClick(KeyTarget(window), c.toLatin1());
+}
+
+void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(KeyTarget(window), key, modifiers);
+}

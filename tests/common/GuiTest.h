@@ -65,3 +65,8 @@ private:
     std::deque<std::function<void(QWidget*)>> modalActions;
     QTimer watchdog;
 };
+
+// Types text as key presses at the control that has the focus (or the window).
+void TypeKeys(QWidget* window, const QString& text);
+// Presses one key (with modifiers) at the control that has the focus.
+void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -292,6 +292,33 @@ TEST_F(IniFile, PocketSectionIsWrittenAsRowsWithCommentLines)
     EXPECT_EQ(Bytes(), pocket);
 }
 
+TEST_F(IniFile, ReplaceSectionEqualsEraseThenWritesInOneStep)
+{
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"Value Item0", "5"}, {"Comment Item0", "2+3\r\n"}, {"Value Item1", "FF"}, {"Comment Item1", "15+240\r\n"}};
+    for (const std::string& start : {std::string(), std::string("[Other]\r\nkeep=me"),
+                                     std::string("; note\n[pocket]\nValue Item0=old\n[Other]\nkeep=me\n[POCKET]\nx=1\n")}) {
+        Put(start);
+        TIniFile ini("Test.ini");
+        ini.EraseSection("Pocket");
+        for (const auto& [key, value] : rows)
+            ini.WriteString("Pocket", key, value);
+        const std::string expected = Bytes();
+        Put(start);
+        ini.ReplaceSection("Pocket", rows);
+        EXPECT_EQ(Bytes(), expected) << start;
+
+        const auto read = ini.ReadSection("pocket");
+        ASSERT_EQ(read.size(), 4u);
+        EXPECT_EQ(read[1], (std::pair<std::string, std::string>{"Comment Item0", "2+3"}));
+        EXPECT_EQ(read[2], (std::pair<std::string, std::string>{"Value Item1", "FF"}));
+
+        ini.ReplaceSection("Pocket", {});
+        EXPECT_FALSE(ini.SectionExists("Pocket"));
+    }
+    EXPECT_TRUE(TIniFile("Missing.ini").ReadSection("Pocket").empty());
+}
+
 TEST_F(IniFile, WritesReplaceTheFileWithoutLeavingTemporaries)
 {
     Put("[S]\r\nk=0\r\n");
