@@ -1,0 +1,129 @@
+// The pocket list and its file across restarts of the main window.
+#include "common/GuiTest.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTreeWidget>
+
+namespace {
+
+class Pocket : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        createFormInSetUp = false;
+        GuiTest::SetUp();
+    }
+    void Put(const QByteArray& bytes)
+    {
+        QFile f(ProfilePath("Pocket.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray Bytes()
+    {
+        QFile f(ProfilePath("Pocket.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void Restart()
+    {
+        DestroyForm();
+        CreateForm();
+    }
+    QTreeWidget* List() { return form->findChild<QTreeWidget*>("ListViewPocket"); }
+};
+
+TEST_F(Pocket, SurvivesARestartByteForByte)
+{
+    CreateForm();
+    EXPECT_TRUE(pocket().isEmpty()) << "no file: an empty pocket";
+    SelectRadix(0);
+    Press({"F", "+", "F", "0", "="});
+    SelectRadix(1);
+    Press({"2", "+", "3", "="});
+    DestroyForm();
+    const QByteArray expected = "[Pocket]\r\n"
+                                "Value Item0=5\r\n"
+                                "Comment Item0=2+3\r\n"
+                                "\r\n"
+                                "Value Item1=FF\r\n"
+                                "Comment Item1=15+240\r\n"
+                                "\r\n";
+    EXPECT_EQ(Bytes(), expected);
+    CreateForm();
+    EXPECT_EQ(pocket(), (QStringList{"5|2+3", "FF|15+240"}));
+    Restart();
+    DestroyForm();
+    EXPECT_EQ(Bytes(), expected) << "save, load and save again give the same file";
+}
+
+TEST_F(Pocket, HandMadeFiles)
+{
+    struct Case {
+        QByteArray file;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"[Pocket]\r\nValue Item0=1\r\nComment Item0=a\r\nValue Item2=3\r\n", {"1|a"}},
+        {"[Pocket]\nValue Item0=7\n", {"7|non exists"}},
+        {"[other]\nx=1\n[ pocket ]\nvalue item1=B\nVALUE ITEM0 = A \ncomment item1=b\n", {"A|non exists", "B|b"}},
+        {"[Pocket]\r\nValue Item0=non exists\r\nComment Item0=edited\r\nValue Item1=2\r\n", {"non exists|edited", "2|non exists"}},
+        {"[Pocket]\r\nValue Item1=1\r\n", {}},
+        {QByteArray("\x00\xff\xfe[Pocket\x01]\nValue Item0=\x01\x02\n", 28), {}},
+        {QByteArray("[Pocket]\nValue Item0=\x00\xff\n", 24), {QString::fromUtf8(QByteArray("\x00\xff", 2)) + "|non exists"}},
+    };
+    for (const Case& c : cases) {
+        Put(c.file);
+        CreateForm();
+        EXPECT_EQ(pocket(), c.rows) << c.file.toStdString();
+        DestroyForm();
+    }
+}
+
+TEST_F(Pocket, ValueEditedInPlaceIsKept)
+{
+    CreateForm();
+    Press({"2", "+", "3", "="});
+    QTreeWidgetItem* row = List()->topLevelItem(0);
+    EXPECT_TRUE(row->flags() & Qt::ItemIsEditable);
+    row->setText(0, "abc");
+    Restart();
+    EXPECT_EQ(pocket(), QStringList{"abc|2+3"});
+}
+
+TEST_F(Pocket, ClearPocketEmptiesTheListAndTheFileAtTheNextSave)
+{
+    Put("[Keep]\r\nme=1\r\n[Pocket]\r\nValue Item0=1\r\nComment Item0=x\r\n");
+    CreateForm();
+    ASSERT_EQ(pocket().size(), 1);
+    // The context menu of the window offers "Clear pocket".
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 100), List()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(List()->viewport(), &event);
+    auto* menu = form->findChild<QMenu*>("MainPopupMenu");
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().first()->text(), "Clear pocket");
+    menu->actions().first()->trigger();
+    menu->close();
+    EXPECT_TRUE(pocket().isEmpty());
+    DestroyForm();
+    EXPECT_EQ(Bytes(), "[Keep]\r\nme=1\r\n");
+    CreateForm();
+    EXPECT_TRUE(pocket().isEmpty());
+}
+
+TEST_F(Pocket, FailedSaveIsReportedAndTheButtonsAreStillSaved)
+{
+    CreateForm();
+    Press({"2", "+", "3", "="});
+    // A directory in place of the file cannot be replaced.
+    ASSERT_TRUE(QDir(profile->path()).mkdir("Pocket.ini"));
+    DestroyForm();
+    EXPECT_EQ(TakeMessages(), QStringList{"Unable to write to Pocket.ini."});
+    EXPECT_TRUE(QFile::exists(ProfilePath("Buttons.ini")));
+}
+
+} // namespace
