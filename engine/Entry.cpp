@@ -28,6 +28,8 @@ void TFormMain::CalcClickTotal(QObject* sender)
             return;
         ExecuteCommand(n, DisplayTextToValue(EntryText));
     }
+    if (n == 60)
+        ComplexExpressionCommand();
 }
 
 void TFormMain::AppendDigit(const QString& ch)

@@ -1,5 +1,6 @@
 #include "engine/MainUnit.h"
 
+#include "analyzer/EnterExp.h"
 #include "shell/ErrorGuard.h"
 
 #include <QApplication>
@@ -159,6 +160,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     CreateControls();
     CreateMenus();
     RunGuarded([this] { FormCreate(); });
+    FormForEnterExpression = new TFormForEnterExpression(this);
     qApp->installEventFilter(this);
 }
 
@@ -264,6 +266,16 @@ void TFormMain::CreateControls()
         button->setToolTip(QString::fromLatin1(p.hint));
     }
 
+    // The custom buttons, in a column inside the right-hand frame.
+    for (int i = 0; i < 11; ++i) {
+        auto* button = new TBitBtn(QStringLiteral("Empty"), client);
+        button->setObjectName(QStringLiteral("BitBtn%1").arg(100 + i));
+        button->setGeometry(490, 8 + 32 * i, 101, 25);
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, [this, button] { RunGuarded([&] { CustomButtonClick(button); }); });
+        connect(button, &TBitBtn::MouseUp, this, [this] { RunGuarded([this] { MouseUpTotal(); }); });
+    }
+
     RadioGroupIschisl = AddRadioGroup(client, "RadioGroupIschisl", {"Hex", "Dec", "Oct", "Bin"}, 1, 8, 232, 233,
                                       33, IschislButtons);
     connect(IschislButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
@@ -332,6 +344,7 @@ void TFormMain::contextMenuEvent(QContextMenuEvent* event)
 void TFormMain::FormCreate()
 {
     ButtonList = std::make_unique<TListOfButtons>();
+    ApplyCustomButtonCaptions();
     EntryText = QStringLiteral("0");
     PendingOperator.clear();
     Display->setText(EntryText);

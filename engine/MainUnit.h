@@ -14,6 +14,7 @@ class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QAction;
+class TFormForEnterExpression;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -75,6 +76,10 @@ public:
     void Paste1Click();
     void Clearpocket1Click();
 
+    // Custom buttons.
+    void ApplyCustomButtonCaptions();
+    void CustomButtonClick(TBitBtn* button);
+
     // The pocket file.
     void LoadPocket();
     void SavePocket();
@@ -134,6 +139,7 @@ private:
     void ExecuteCommand(int n, double x);
     void ApplyPendingOperator(int n, double x);
     void ApplyFunction(int n, double X);
+    void ComplexExpressionCommand();
     bool ApplyUnaryFunction(const QString& name, double X);
 
     int CurrentRadix() const;
@@ -184,6 +190,7 @@ private:
     QGroupBox* RadioGroupGrad = nullptr;
     QButtonGroup* GradButtons = nullptr;
     QTreeWidget* ListViewPocket = nullptr;
+    TFormForEnterExpression* FormForEnterExpression = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Cut1 = nullptr;
     QAction* Copy1 = nullptr;

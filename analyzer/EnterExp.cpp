@@ -1,0 +1,65 @@
+#include "analyzer/EnterExp.h"
+
+#include "platform/Help.h"
+#include "shell/ErrorGuard.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+TFormForEnterExpression::TFormForEnterExpression(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FormForEnterExpression"));
+    setWindowTitle(QStringLiteral("Enter complex expression"));
+    setFixedSize(372, 96);
+
+    Label1 = new QLabel(QStringLiteral("Enter complex expression"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 10, 132, 21);
+    EditExpression = new QLineEdit(this);
+    EditExpression->setObjectName(QStringLiteral("EditExpression"));
+    EditExpression->setGeometry(144, 10, 220, 21);
+    EditExpression->setMaxLength(32767 * 1024); // no practical limit
+    Label1->setBuddy(EditExpression);
+    EditExpression->setAccessibleName(Label1->text());
+
+    Label2 = new QLabel(QStringLiteral("< For example: 123,34 + cos(12;5) / sqrt(sin(2,01) + cos(0,78)) >"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(4, 36, 364, 16);
+    Label2->setAlignment(Qt::AlignCenter);
+    QFont small = Label2->font();
+    small.setPixelSize(10);
+    Label2->setFont(small);
+
+    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
+    ButtonOk->setGeometry(128, 62, 75, 25);
+    ButtonOk->setDefault(true); // Enter in the field is OK
+    ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    ButtonCancel->setGeometry(208, 62, 75, 25);
+    ButtonHelp = new QPushButton(QStringLiteral("Help"), this);
+    ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
+    ButtonHelp->setGeometry(288, 62, 75, 25);
+
+    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { RunGuarded([this] { ButtonHelpClick(); }); });
+}
+
+void TFormForEnterExpression::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TFormForEnterExpression::FormActivate()
+{
+    // The old expression is selected, so typing replaces it.
+    EditExpression->setFocus(Qt::ActiveWindowFocusReason);
+    EditExpression->selectAll();
+}
+
+void TFormForEnterExpression::ButtonHelpClick() { help::ShowHelp(QStringLiteral("Mathematical functions")); }

@@ -1,0 +1,59 @@
+// The eleven programmable buttons: a formula evaluated with X standing for the displayed value.
+#include "engine/MainUnit.h"
+
+#include "analyzer/TAnalyzer.h"
+#include "buttons/FillCust.h"
+#include "platform/Dialogs.h"
+
+#include <QLineEdit>
+
+namespace {
+
+QString CustomButtonName(int i)
+{
+    return i < 10 ? QStringLiteral("BitBtn10%1").arg(i) : QStringLiteral("BitBtn1%1").arg(i);
+}
+
+} // namespace
+
+void TFormMain::ApplyCustomButtonCaptions()
+{
+    for (int i = 0; i < TListOfButtons::Count; ++i) {
+        auto* button = centralWidget()->findChild<TBitBtn*>(CustomButtonName(i));
+        if (!button)
+            continue;
+        const CoverButton& record = ButtonList->Buttons[static_cast<size_t>(i)];
+        button->setText(QString::fromStdString(record.Caption));
+        button->setToolTip(QString::fromStdString(record.Hint));
+        button->setAccessibleName(button->text());
+    }
+}
+
+void TFormMain::CustomButtonClick(TBitBtn* button)
+{
+    const int i = button->objectName().right(2).toInt();
+    CoverButton& record = ButtonList->Buttons[static_cast<size_t>(i)];
+
+    if (button->text() != QLatin1String("Empty")) {
+        TAnalyzerClass analyzer(SeparatorUtf8);
+        analyzer.Expression = record.Formula;
+        analyzer.XValue = DisplayTextToValue(EntryText);
+        analyzer.XDefined = true;
+        if (analyzer.Evaluate()) {
+            SetEntryText(QString::fromStdString(analyzer.ResultText));
+            EntryInProgress = false;
+        }
+        return;
+    }
+
+    if (!dialogs::Confirm(QStringLiteral("Do You want fill this button")))
+        return;
+    TFormForFillCustomButton dialog(i + 1, this);
+    if (dialog.exec() == QDialog::Accepted && !dialog.EditFormula->text().isEmpty()) {
+        ButtonList->SetButton(i, dialog.EditCaption->text().toStdString(), dialog.EditFormula->text().toStdString(),
+                              dialog.EditHint->text().toStdString());
+        button->setText(QString::fromStdString(record.Caption));
+        button->setToolTip(QString::fromStdString(record.Hint));
+        button->setAccessibleName(button->text());
+    }
+}

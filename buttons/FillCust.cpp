@@ -1,0 +1,104 @@
+#include "buttons/FillCust.h"
+
+#include "platform/Help.h"
+#include "shell/ErrorGuard.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ButtonNumber(buttonNumber)
+{
+    setObjectName(QStringLiteral("FormForFillCustomButton"));
+    setWindowTitle(QStringLiteral("Fill all fields"));
+    setFixedSize(275, 155);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Bevel1->setGeometry(6, 6, 263, 104);
+
+    const auto row = [this](const char* labelName, const char* caption, const char* editName, int top,
+                            QLabel*& label, QLineEdit*& edit) {
+        label = new QLabel(QString::fromLatin1(caption), this);
+        label->setObjectName(QString::fromLatin1(labelName));
+        label->setGeometry(16, top, 60, 21);
+        edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(editName));
+        edit->setGeometry(80, top, 180, 21);
+        edit->setAccessibleName(QString::fromLatin1(caption));
+        label->setBuddy(edit);
+        edit->installEventFilter(this);
+    };
+    row("Label1", "Caption", "EditCaption", 16, Label1, EditCaption);
+    row("Label2", "Formula", "EditFormula", 46, Label2, EditFormula);
+    row("Label3", "Hint", "EditHint", 76, Label3, EditHint);
+    EditCaption->setText(QStringLiteral("Custom"));
+    EditHint->setText(QStringLiteral("Custom"));
+
+    const auto button = [this](const char* name, const char* caption, int left) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(left, 120, 75, 25);
+        b->installEventFilter(this);
+        return b;
+    };
+    ButtonOk = button("ButtonOk", "OK", 18);
+    ButtonCancel = button("ButtonCancel", "Cancel", 100);
+    ButtonHelp = button("ButtonHelp", "Help", 182);
+    ButtonOk->setDefault(true);
+    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { RunGuarded([this] { ButtonHelpClick(); }); });
+
+    FormCreate();
+}
+
+void TFormForFillCustomButton::FormCreate()
+{
+    const QString proposed = QStringLiteral("Custom") + QString::number(ButtonNumber);
+    EditCaption->setText(proposed);
+    EditHint->setText(proposed);
+}
+
+void TFormForFillCustomButton::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Centred on the desktop.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormShow();
+}
+
+void TFormForFillCustomButton::FormShow() { EditCaption->setFocus(Qt::ActiveWindowFocusReason); }
+
+// The dialog's keys, whichever control has the focus: Esc is Cancel, Enter is
+// OK (a focused button takes Enter itself), F1 is Help.
+bool TFormForFillCustomButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        ButtonCancel->click();
+        return true;
+    }
+    if (key == Qt::Key_F1) {
+        ButtonHelp->click();
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !qobject_cast<QPushButton*>(watched)) {
+        ButtonOk->click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormForFillCustomButton::ButtonHelpClick() { help::ShowHelp(QStringLiteral("Customizing buttons")); }
