@@ -3,6 +3,8 @@
 #include "analyzer/EnterExp.h"
 #include "shell/ErrorGuard.h"
 
+#include <cstring>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
@@ -13,7 +15,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
-#include <QButtonGroup>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -249,6 +250,11 @@ void TFormMain::CreateControls()
         TBitBtn* button =
             AddKey(key.n, QString::fromLatin1(key.caption), key.left, key.top, key.width, key.height);
         button->setFont(keyFont);
+        if (std::strlen(key.caption) >= 5) {
+            QFont narrow = keyFont;
+            narrow.setPixelSize(10);
+            button->setFont(narrow);
+        }
     }
 
     struct Picture {

@@ -58,6 +58,8 @@ std::string DecimalText(double x, const std::string& separator)
 {
     if (x == 0)
         return "0";
+    if (!std::isfinite(x))
+        RaiseInvalidOp(); // no stored value is ever infinite or NaN
     std::string digits;
     int e = 0;
     DecimalDigits(x, digits, e);
