@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTreeWidget>
+
+#include <memory>
 
 void TBitBtn::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -85,14 +88,24 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     }
 
     // While a pocket value is edited in place, the keys belong to the editor.
-    if (PocketEditorActive())
+    if (PocketEditorActive() || RedeliveringKey)
         return false;
     if (watched == ListViewPocket)
         EnterPressedInPocket = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const int code = key->key();
-    RunGuarded([this, code] { FormKeyDown(code); });
     const QString text = key->text();
+    std::unique_ptr<QEvent> copy(key->clone());
+    QPointer<QObject> receiver(watched);
+    RunGuarded([this, code] { FormKeyDown(code); });
     if (!text.isEmpty())
         RunGuarded([this, ch = text[0]] { FormKeyPress(ch); });
-    return false; // the focused control still gets the key
+    // The control that had the focus still gets the key. It is handed over
+    // here, so that the window's look at it stays one look even when the
+    // focus has moved meanwhile (a dialog opened and closed).
+    if (receiver) {
+        RedeliveringKey = true;
+        QCoreApplication::sendEvent(receiver, copy.get());
+        RedeliveringKey = false;
+    }
+    return true;
 }

@@ -201,4 +201,6 @@ private:
     // release presses "=".
     bool EnterPressedInPocket = false;
     bool Activated = false;
+    // A previewed key is being handed on to its control.
+    bool RedeliveringKey = false;
 };

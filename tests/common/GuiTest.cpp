@@ -138,6 +138,12 @@ QString GuiTest::ProfilePath(const QString& fileName) const { return profile->fi
 
 static QWidget* KeyTarget(QWidget* window)
 {
+    // A person types into the active window; after a dialog closes the main
+    // window takes the focus back through the event loop.
+    if (QApplication::activeWindow() != window->window()) {
+        QApplication::setActiveWindow(window->window());
+        QCoreApplication::processEvents();
+    }
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus : window;
 }
