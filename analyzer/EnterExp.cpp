@@ -62,4 +62,7 @@ void TFormForEnterExpression::FormActivate()
     EditExpression->selectAll();
 }
 
-void TFormForEnterExpression::ButtonHelpClick() { help::ShowHelp(QStringLiteral("Mathematical functions")); }
+void TFormForEnterExpression::ButtonHelpClick()
+{
+    help::ShowHelp(QStringLiteral("Mathematical functions"));
+}

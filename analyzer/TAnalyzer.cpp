@@ -10,8 +10,7 @@
 #include <limits>
 #include <utility>
 
-namespace
-{
+namespace {
 
 // Indexes into FunctionNames.
 enum Function {
@@ -78,9 +77,8 @@ bool IsSymbol(char c)
 
 // Counts one level of nesting for as long as it lives, and refuses the level
 // that would reach the limit. Unwinding an error leaves the count balanced.
-class TAnalyzerClass::NestingGuard
-{
-  public:
+class TAnalyzerClass::NestingGuard {
+public:
     explicit NestingGuard(int& depth) : depth_(depth)
     {
         if (depth_ + 1 >= kMaxNesting)
@@ -91,7 +89,7 @@ class TAnalyzerClass::NestingGuard
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
 
-  private:
+private:
     int& depth_;
 };
 
@@ -104,8 +102,7 @@ TAnalyzerClass::TAnalyzerClass(std::string separator)
 
 // ---- scanner ------------------------------------------------------------------
 
-namespace
-{
+namespace {
 
 // Positions are 32-bit; a text beyond that reads as if it ended there.
 std::int32_t ScanLength(const std::string& text)
@@ -117,8 +114,7 @@ std::int32_t ScanLength(const std::string& text)
 bool ContinuesWith(const std::string& text, std::int32_t position, const std::string& word)
 {
     const auto at = static_cast<std::size_t>(position - 1);
-    return static_cast<std::size_t>(ScanLength(text)) - at >= word.size() &&
-           text.compare(at, word.size(), word) == 0;
+    return static_cast<std::size_t>(ScanLength(text)) - at >= word.size() && text.compare(at, word.size(), word) == 0;
 }
 
 } // namespace
@@ -198,8 +194,8 @@ void TAnalyzerClass::ReadToken()
                 }
                 ++Position;
             }
-            TokenText = Expression.substr(static_cast<std::size_t>(start - 1),
-                                          static_cast<std::size_t>(Position - start));
+            TokenText =
+                Expression.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(Position - start));
             TokenKind = tkNumber;
             return;
         }

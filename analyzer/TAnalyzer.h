@@ -17,9 +17,8 @@ enum TTokenKind { tkNumber = 0, tkSymbol = 3, tkFunction = 4 };
 // when it returned true or ErrorText when it returned false. Faults of the
 // arithmetic (and a number written with the wrong separator, and nesting too
 // deep to follow) leave Evaluate as a CalcError; nothing here catches them.
-class TAnalyzerClass
-{
-  public:
+class TAnalyzerClass {
+public:
     // separator: the regional decimal separator, used to read number tokens
     // and to write ResultText and the text of X.
     explicit TAnalyzerClass(std::string separator);
@@ -62,7 +61,7 @@ class TAnalyzerClass
     // left := left <name> right for an operator, name(right) for a function.
     void ApplyOperation(const std::string& name, double& left, double right);
 
-  private:
+private:
     class NestingGuard;
 
     std::string separator_;

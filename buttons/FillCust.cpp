@@ -25,8 +25,8 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Bevel1->setGeometry(6, 6, 263, 104);
 
-    const auto row = [this](const char* labelName, const char* caption, const char* editName, int top,
-                            QLabel*& label, QLineEdit*& edit) {
+    const auto row = [this](const char* labelName, const char* caption, const char* editName, int top, QLabel*& label,
+                            QLineEdit*& edit) {
         label = new QLabel(QString::fromLatin1(caption), this);
         label->setObjectName(QString::fromLatin1(labelName));
         label->setGeometry(16, top, 60, 21);
@@ -77,7 +77,10 @@ void TFormForFillCustomButton::showEvent(QShowEvent* event)
     FormShow();
 }
 
-void TFormForFillCustomButton::FormShow() { EditCaption->setFocus(Qt::ActiveWindowFocusReason); }
+void TFormForFillCustomButton::FormShow()
+{
+    EditCaption->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 // The dialog's keys, whichever control has the focus: Esc is Cancel, Enter is
 // OK (a focused button takes Enter itself), F1 is Help.
@@ -101,4 +104,7 @@ bool TFormForFillCustomButton::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormForFillCustomButton::ButtonHelpClick() { help::ShowHelp(QStringLiteral("Customizing buttons")); }
+void TFormForFillCustomButton::ButtonHelpClick()
+{
+    help::ShowHelp(QStringLiteral("Customizing buttons"));
+}

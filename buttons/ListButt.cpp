@@ -1,7 +1,6 @@
 #include "buttons/ListButt.h"
 
-namespace
-{
+namespace {
 
 std::string SectionOf(int index)
 {

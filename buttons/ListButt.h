@@ -18,9 +18,8 @@ struct CoverButton {
 // The eleven custom buttons, kept in memory while the program runs and in
 // Buttons.ini between runs: section "Custom button<i>" holds the keys
 // "Caption", "Formula" and "Hint" of button i.
-class TListOfButtons
-{
-  public:
+class TListOfButtons {
+public:
     static constexpr int Count = 11;
 
     std::array<CoverButton, Count> Buttons;
@@ -37,8 +36,7 @@ class TListOfButtons
     // guard can show "Unable to write to Buttons.ini", and then frees the list.
     virtual ~TListOfButtons();
 
-    void SetButton(int index, const std::string& caption, const std::string& formula,
-                   const std::string& hint);
+    void SetButton(int index, const std::string& caption, const std::string& formula, const std::string& hint);
 
     // Reads all eleven buttons; whatever the file lacks takes its default:
     // caption "Empty", an empty formula, hint "Hint<i>".
@@ -49,7 +47,7 @@ class TListOfButtons
     // value that cannot be written with "Unable to write to Buttons.ini".
     void SaveButtons();
 
-  private:
+private:
     // What the last SaveButtons set out to write.
     std::optional<std::array<CoverButton, Count>> lastSaved_;
 };

@@ -23,6 +23,15 @@ inline std::string NotAFloat(const std::string& text)
 }
 } // namespace msg
 
-[[noreturn]] inline void RaiseInvalidOp() { throw CalcError(msg::kInvalidOp); }
-[[noreturn]] inline void RaiseZeroDivide() { throw CalcError(msg::kZeroDivide); }
-[[noreturn]] inline void RaiseOverflow() { throw CalcError(msg::kOverflow); }
+[[noreturn]] inline void RaiseInvalidOp()
+{
+    throw CalcError(msg::kInvalidOp);
+}
+[[noreturn]] inline void RaiseZeroDivide()
+{
+    throw CalcError(msg::kZeroDivide);
+}
+[[noreturn]] inline void RaiseOverflow()
+{
+    throw CalcError(msg::kOverflow);
+}

@@ -86,9 +86,7 @@ void TFormMain::ApplyPendingOperator(int n, double x)
         SetEntryText(ValueToDisplayText(r));
     };
     const auto integer = [&](auto combine) {
-        return [&A, x, combine] {
-            return static_cast<double>(combine(RoundToInt64(A), RoundToInt64(x)));
-        };
+        return [&A, x, combine] { return static_cast<double>(combine(RoundToInt64(A), RoundToInt64(x))); };
     };
     const QString wrapped = QStringLiteral("(") + H + QStringLiteral(")");
 
@@ -119,7 +117,8 @@ void TFormMain::ApplyPendingOperator(int n, double x)
     } else if (op == QLatin1String("%")) {
         apply(wrapped + QStringLiteral("%") + X, [&] { return ToDouble(Div(Mul(x, A), 100)); });
     } else if (op == QLatin1String("Mod")) {
-        apply(wrapped + QStringLiteral("Mod") + X, integer([](std::int64_t a, std::int64_t b) { return ModInt64(a, b); }));
+        apply(wrapped + QStringLiteral("Mod") + X,
+              integer([](std::int64_t a, std::int64_t b) { return ModInt64(a, b); }));
     } else if (op == QLatin1String("AND")) {
         apply(wrapped + QStringLiteral("AND") + X, integer([](std::int64_t a, std::int64_t b) { return a & b; }));
     } else if (op == QLatin1String("OR")) {

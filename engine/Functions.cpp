@@ -6,7 +6,6 @@
 
 #include <QLabel>
 
-
 namespace {
 
 enum class Angle { None, Argument, Result };
@@ -19,14 +18,38 @@ struct UnaryFunction {
     Ext (*compute)(Ext);
 };
 
-Ext Reciprocal(Ext x) { return Div(1, x); }
-Ext RoundValue(Ext x) { return static_cast<Ext>(RoundToInt64(x)); }
-Ext Square(Ext x) { return Mul(x, x); }
-Ext Cube(Ext x) { return Mul(Mul(x, x), x); }
-Ext Abs(Ext x) { return fabsl(x); }
-Ext Cotangent(Ext x) { return Div(1, Tan(x)); }
-Ext HyperbolicCotangent(Ext x) { return Div(1, Tanh(x)); }
-Ext FactorialOf(Ext x) { return Factorial(static_cast<double>(x)); }
+Ext Reciprocal(Ext x)
+{
+    return Div(1, x);
+}
+Ext RoundValue(Ext x)
+{
+    return static_cast<Ext>(RoundToInt64(x));
+}
+Ext Square(Ext x)
+{
+    return Mul(x, x);
+}
+Ext Cube(Ext x)
+{
+    return Mul(Mul(x, x), x);
+}
+Ext Abs(Ext x)
+{
+    return fabsl(x);
+}
+Ext Cotangent(Ext x)
+{
+    return Div(1, Tan(x));
+}
+Ext HyperbolicCotangent(Ext x)
+{
+    return Div(1, Tanh(x));
+}
+Ext FactorialOf(Ext x)
+{
+    return Factorial(static_cast<double>(x));
+}
 
 const UnaryFunction kFunctions[] = {
     {"sqrt", "sqrt(", ")", Angle::None, Sqrt},

@@ -55,7 +55,10 @@ void TFormMain::ListViewPocketKeyUp(int key)
         CommandTable[16].Button->click();
 }
 
-void TFormMain::MouseUpTotal() { CommandTable[16].Button->setFocus(Qt::MouseFocusReason); }
+void TFormMain::MouseUpTotal()
+{
+    CommandTable[16].Button->setFocus(Qt::MouseFocusReason);
+}
 
 bool TFormMain::PocketEditorActive() const
 {

@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -18,6 +16,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -32,15 +32,15 @@ struct CommandRow {
 };
 
 constexpr CommandRow kCommands[] = {
-    {"+/-", ""},     {",", ". ,"},     {"+", "+"},       {"-", "-"},        {"*", "*"},        {"/", "/"},
-    {"=", "= ENTER"}, {"1/X", ""},     {"%", "%"},       {"sqrt", ""},      {"M+", "M"},       {"MS", ""},
-    {"MR", ""},      {"MC", ""},       {"Clear", "ESC"}, {"Mod", ""},       {"OR", "|"},       {"AND", "&"},
-    {"XOR", ""},     {"Round", ""},    {"!", "!"},       {"sin", ""},       {"cos", ""},       {"tan", ""},
-    {"lg", ""},      {"ln", ""},       {"e^x", ""},      {"x^y", ""},       {"y^x", ""},       {"x^2", ""},
-    {"x^3", ""},     {"(", "("},       {"arcct", ""},    {"arcsin", ""},    {"arccos", ""},    {"arctan", ""},
-    {"sinh", ""},    {"cosh", ""},     {"tanh", ""},     {"ctan", ""},      {"A", "A a"},      {"B", "B b"},
-    {"C", "C c"},    {"D", "D d"},     {"E", "E e"},     {"F", "F f"},      {")", ")"},        {"ctanh", ""},
-    {"PI", ""},      {"abs", ""},      {"pocket", "p"},  {"log", ""},       {"Back", "VK_BACK"},
+    {"+/-", ""},      {",", ". ,"},  {"+", "+"},       {"-", "-"},     {"*", "*"},          {"/", "/"},
+    {"=", "= ENTER"}, {"1/X", ""},   {"%", "%"},       {"sqrt", ""},   {"M+", "M"},         {"MS", ""},
+    {"MR", ""},       {"MC", ""},    {"Clear", "ESC"}, {"Mod", ""},    {"OR", "|"},         {"AND", "&"},
+    {"XOR", ""},      {"Round", ""}, {"!", "!"},       {"sin", ""},    {"cos", ""},         {"tan", ""},
+    {"lg", ""},       {"ln", ""},    {"e^x", ""},      {"x^y", ""},    {"y^x", ""},         {"x^2", ""},
+    {"x^3", ""},      {"(", "("},    {"arcct", ""},    {"arcsin", ""}, {"arccos", ""},      {"arctan", ""},
+    {"sinh", ""},     {"cosh", ""},  {"tanh", ""},     {"ctan", ""},   {"A", "A a"},        {"B", "B b"},
+    {"C", "C c"},     {"D", "D d"},  {"E", "E e"},     {"F", "F f"},   {")", ")"},          {"ctanh", ""},
+    {"PI", ""},       {"abs", ""},   {"pocket", "p"},  {"log", ""},    {"Back", "VK_BACK"},
 };
 static_assert(std::size(kCommands) == 53);
 
@@ -52,27 +52,27 @@ struct KeyPlace {
 };
 
 constexpr KeyPlace kKeys[] = {
-    {60, "", 8, 64, 65, 25},       {62, "", 144, 64, 25, 25},       {24, "C", 176, 64, 25, 25},
-    {23, "MC", 8, 96, 33, 25},     {7, "7", 48, 96, 25, 25},        {8, "8", 80, 96, 25, 25},
-    {9, "9", 112, 96, 25, 25},     {15, "/", 144, 96, 25, 25},      {19, "", 176, 96, 25, 25},
-    {22, "MR", 8, 128, 33, 25},    {4, "4", 48, 128, 25, 25},       {5, "5", 80, 128, 25, 25},
-    {6, "6", 112, 128, 25, 25},    {14, "*", 144, 128, 25, 25},     {18, "%", 176, 128, 25, 25},
-    {21, "MS", 8, 160, 33, 25},    {1, "1", 48, 160, 25, 25},       {2, "2", 80, 160, 25, 25},
-    {3, "3", 112, 160, 25, 25},    {13, "-", 144, 160, 25, 25},     {17, "1/X", 176, 160, 25, 25},
-    {20, "M+", 8, 192, 33, 25},    {0, "0", 48, 192, 25, 25},       {10, "+/-", 80, 192, 25, 25},
-    {11, ",", 112, 192, 25, 25},   {12, "+", 144, 192, 25, 25},     {16, "=", 176, 192, 25, 25},
-    {50, "A", 8, 272, 25, 25},     {51, "B", 40, 272, 25, 25},      {52, "C", 72, 272, 25, 25},
-    {53, "D", 104, 272, 25, 25},   {54, "E", 136, 272, 25, 25},     {55, "F", 168, 272, 25, 25},
-    {25, "Mod", 240, 272, 33, 25}, {26, "OR", 280, 272, 33, 25},    {27, "AND", 320, 272, 33, 25},
-    {28, "XOR", 360, 272, 33, 25}, {29, "Round", 400, 272, 33, 25}, {30, "!", 440, 272, 33, 25},
-    {31, "sin", 8, 304, 33, 25},   {32, "cos", 48, 304, 33, 25},    {33, "tan", 88, 304, 33, 25},
-    {49, "ctan", 128, 304, 33, 25}, {34, "lg", 168, 304, 33, 25},   {35, "ln", 208, 304, 33, 25},
-    {36, "e^x", 248, 304, 33, 25}, {37, "x^y", 288, 304, 33, 25},   {38, "y^x", 328, 304, 33, 25},
-    {39, "x^2", 368, 304, 33, 25}, {40, "x^3", 408, 304, 33, 25},   {41, "(", 445, 304, 28, 25},
-    {43, "arcsin", 8, 336, 33, 25}, {44, "arccos", 48, 336, 33, 25}, {45, "arctan", 88, 336, 33, 25},
-    {42, "arcct", 128, 336, 33, 25}, {61, "", 168, 336, 33, 25},    {59, "abs", 208, 336, 33, 25},
-    {46, "sinh", 248, 336, 33, 25}, {47, "cosh", 288, 336, 33, 25}, {48, "tanh", 328, 336, 33, 25},
-    {57, "ctanh", 368, 336, 33, 25}, {58, "PI", 408, 336, 33, 25},  {56, ")", 445, 336, 28, 25},
+    {60, "", 8, 64, 65, 25},         {62, "", 144, 64, 25, 25},       {24, "C", 176, 64, 25, 25},
+    {23, "MC", 8, 96, 33, 25},       {7, "7", 48, 96, 25, 25},        {8, "8", 80, 96, 25, 25},
+    {9, "9", 112, 96, 25, 25},       {15, "/", 144, 96, 25, 25},      {19, "", 176, 96, 25, 25},
+    {22, "MR", 8, 128, 33, 25},      {4, "4", 48, 128, 25, 25},       {5, "5", 80, 128, 25, 25},
+    {6, "6", 112, 128, 25, 25},      {14, "*", 144, 128, 25, 25},     {18, "%", 176, 128, 25, 25},
+    {21, "MS", 8, 160, 33, 25},      {1, "1", 48, 160, 25, 25},       {2, "2", 80, 160, 25, 25},
+    {3, "3", 112, 160, 25, 25},      {13, "-", 144, 160, 25, 25},     {17, "1/X", 176, 160, 25, 25},
+    {20, "M+", 8, 192, 33, 25},      {0, "0", 48, 192, 25, 25},       {10, "+/-", 80, 192, 25, 25},
+    {11, ",", 112, 192, 25, 25},     {12, "+", 144, 192, 25, 25},     {16, "=", 176, 192, 25, 25},
+    {50, "A", 8, 272, 25, 25},       {51, "B", 40, 272, 25, 25},      {52, "C", 72, 272, 25, 25},
+    {53, "D", 104, 272, 25, 25},     {54, "E", 136, 272, 25, 25},     {55, "F", 168, 272, 25, 25},
+    {25, "Mod", 240, 272, 33, 25},   {26, "OR", 280, 272, 33, 25},    {27, "AND", 320, 272, 33, 25},
+    {28, "XOR", 360, 272, 33, 25},   {29, "Round", 400, 272, 33, 25}, {30, "!", 440, 272, 33, 25},
+    {31, "sin", 8, 304, 33, 25},     {32, "cos", 48, 304, 33, 25},    {33, "tan", 88, 304, 33, 25},
+    {49, "ctan", 128, 304, 33, 25},  {34, "lg", 168, 304, 33, 25},    {35, "ln", 208, 304, 33, 25},
+    {36, "e^x", 248, 304, 33, 25},   {37, "x^y", 288, 304, 33, 25},   {38, "y^x", 328, 304, 33, 25},
+    {39, "x^2", 368, 304, 33, 25},   {40, "x^3", 408, 304, 33, 25},   {41, "(", 445, 304, 28, 25},
+    {43, "arcsin", 8, 336, 33, 25},  {44, "arccos", 48, 336, 33, 25}, {45, "arctan", 88, 336, 33, 25},
+    {42, "arcct", 128, 336, 33, 25}, {61, "", 168, 336, 33, 25},      {59, "abs", 208, 336, 33, 25},
+    {46, "sinh", 248, 336, 33, 25},  {47, "cosh", 288, 336, 33, 25},  {48, "tanh", 328, 336, 33, 25},
+    {57, "ctanh", 368, 336, 33, 25}, {58, "PI", 408, 336, 33, 25},    {56, ")", 445, 336, 28, 25},
 };
 static_assert(std::size(kKeys) == 63);
 
@@ -96,8 +96,7 @@ QColor CaptionColour(int n)
 class ValueOnlyDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (index.column() != 0)
             return nullptr;
@@ -105,8 +104,8 @@ public:
     }
 };
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                 int height, Qt::Alignment align, const char* description)
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
+                 Qt::Alignment align, const char* description)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -128,8 +127,8 @@ QFrame* AddBevel(QWidget* parent, const char* name, int left, int top, int width
     return bevel;
 }
 
-QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const QStringList& items, int checked, int left,
-                         int top, int width, int height, QButtonGroup*& group)
+QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const QStringList& items, int checked, int left, int top,
+                         int width, int height, QButtonGroup*& group)
 {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -152,7 +151,10 @@ QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const QStringList& i
 
 // The pictures live in the resources of a static library, which the linker
 // would otherwise drop.
-static void InitResources() { Q_INIT_RESOURCE(zerkel); }
+static void InitResources()
+{
+    Q_INIT_RESOURCE(zerkel);
+}
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
 {
@@ -239,16 +241,14 @@ void TFormMain::CreateControls()
     small.setPixelSize(10);
     Memory = AddLabel(DisplayPanel, "Memory", QStringLiteral("M: 0"), 3, 32, 86, 15, Qt::AlignLeft, "Memory");
     Stack = AddLabel(DisplayPanel, "Stack", QStringLiteral("0"), 91, 31, 72, 15, Qt::AlignLeft, "Stack");
-    CurOperatorST =
-        AddLabel(DisplayPanel, "CurOperatorST", QString(), 150, 35, 41, 13, Qt::AlignRight, "Operator");
+    CurOperatorST = AddLabel(DisplayPanel, "CurOperatorST", QString(), 150, 35, 41, 13, Qt::AlignRight, "Operator");
     for (QLabel* label : {Memory, Stack, CurOperatorST})
         label->setFont(small);
 
     QFont keyFont = font();
     keyFont.setPixelSize(11);
     for (const KeyPlace& key : kKeys) {
-        TBitBtn* button =
-            AddKey(key.n, QString::fromLatin1(key.caption), key.left, key.top, key.width, key.height);
+        TBitBtn* button = AddKey(key.n, QString::fromLatin1(key.caption), key.left, key.top, key.width, key.height);
         button->setFont(keyFont);
         if (std::strlen(key.caption) >= 5) {
             QFont narrow = keyFont;
@@ -262,10 +262,10 @@ void TFormMain::CreateControls()
         const char* icon;
         const char* hint;
     };
-    for (const Picture& p : {Picture{19, ":/icons/sqrt.svg", "Square root"},
-                             Picture{60, ":/icons/expression.svg", "Complex expression"},
-                             Picture{61, ":/icons/log.svg", "Logarithm of x to the base y"},
-                             Picture{62, ":/icons/back.svg", "Backspace"}}) {
+    for (const Picture& p :
+         {Picture{19, ":/icons/sqrt.svg", "Square root"}, Picture{60, ":/icons/expression.svg", "Complex expression"},
+          Picture{61, ":/icons/log.svg", "Logarithm of x to the base y"},
+          Picture{62, ":/icons/back.svg", "Backspace"}}) {
         auto* button = client->findChild<TBitBtn*>(QStringLiteral("BitBtn%1").arg(p.n));
         button->setIcon(QIcon(QString::fromLatin1(p.icon)));
         button->setIconSize(p.n == 60 ? QSize(57, 19) : QSize(19, 19));
@@ -278,18 +278,18 @@ void TFormMain::CreateControls()
         button->setObjectName(QStringLiteral("BitBtn%1").arg(100 + i));
         button->setGeometry(490, 8 + 32 * i, 101, 25);
         button->setAutoDefault(true);
-        connect(button, &QPushButton::clicked, this, [this, button] { RunGuarded([&] { CustomButtonClick(button); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { RunGuarded([&] { CustomButtonClick(button); }); });
         connect(button, &TBitBtn::MouseUp, this, [this] { RunGuarded([this] { MouseUpTotal(); }); });
     }
 
-    RadioGroupIschisl = AddRadioGroup(client, "RadioGroupIschisl", {"Hex", "Dec", "Oct", "Bin"}, 1, 8, 232, 233,
-                                      33, IschislButtons);
+    RadioGroupIschisl =
+        AddRadioGroup(client, "RadioGroupIschisl", {"Hex", "Dec", "Oct", "Bin"}, 1, 8, 232, 233, 33, IschislButtons);
     connect(IschislButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             RunGuarded([this] { RadioGroupIschislClick(); });
     });
-    RadioGroupGrad = AddRadioGroup(client, "RadioGroupGrad", {"Deg", "Rad", "Grad"}, 1, 248, 232, 209, 33,
-                                   GradButtons);
+    RadioGroupGrad = AddRadioGroup(client, "RadioGroupGrad", {"Deg", "Rad", "Grad"}, 1, 248, 232, 209, 33, GradButtons);
 
     ListViewPocket = new QTreeWidget(client);
     ListViewPocket->setObjectName(QStringLiteral("ListViewPocket"));
@@ -387,7 +387,10 @@ bool TFormMain::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void TFormMain::FormActivate() { CommandTable[16].Button->setFocus(Qt::ActiveWindowFocusReason); }
+void TFormMain::FormActivate()
+{
+    CommandTable[16].Button->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void TFormMain::changeEvent(QEvent* event)
 {
@@ -450,7 +453,10 @@ int TFormMain::CurrentRadix() const
     return kRadices[item < 0 ? 1 : item];
 }
 
-int TFormMain::AngleUnit() const { return GradButtons->checkedId(); }
+int TFormMain::AngleUnit() const
+{
+    return GradButtons->checkedId();
+}
 
 void TFormMain::SetEntryText(const QString& text)
 {
@@ -458,7 +464,10 @@ void TFormMain::SetEntryText(const QString& text)
     Display->setText(EntryText);
 }
 
-void TFormMain::ShowStatus(const QString& text) { StatusPanel0->setText(text); }
+void TFormMain::ShowStatus(const QString& text)
+{
+    StatusPanel0->setText(text);
+}
 
 void TFormMain::InsertPocketRow(const QString& value, const QString& comment)
 {

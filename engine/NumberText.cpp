@@ -50,7 +50,10 @@ bool StartsWithAt(const std::string& text, size_t pos, const std::string& what)
     return !what.empty() && text.compare(pos, what.size(), what) == 0;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -212,8 +215,8 @@ double RadixTextToValue(const std::string& text, int radix, const std::string& s
         if (i > 0)
             power = power * radix;
         const std::int64_t weight = RoundToInt64(power);
-        const auto term = static_cast<std::int64_t>(static_cast<std::uint64_t>(weight) *
-                                                    static_cast<std::uint64_t>(DigitValue(chars[chars.size() - 1 - i])));
+        const auto term = static_cast<std::int64_t>(
+            static_cast<std::uint64_t>(weight) * static_cast<std::uint64_t>(DigitValue(chars[chars.size() - 1 - i])));
         sum = ToDouble(static_cast<Ext>(sum) + static_cast<Ext>(static_cast<double>(term)));
     }
     return sum;

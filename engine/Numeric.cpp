@@ -32,9 +32,18 @@ double ToDouble(Ext v)
     return d;
 }
 
-Ext Add(Ext a, Ext b) { return Check(a + b); }
-Ext Sub(Ext a, Ext b) { return Check(a - b); }
-Ext Mul(Ext a, Ext b) { return Check(a * b); }
+Ext Add(Ext a, Ext b)
+{
+    return Check(a + b);
+}
+Ext Sub(Ext a, Ext b)
+{
+    return Check(a - b);
+}
+Ext Mul(Ext a, Ext b)
+{
+    return Check(a * b);
+}
 
 Ext Div(Ext a, Ext b)
 {
@@ -62,9 +71,15 @@ Ext Ln(Ext x)
     return Check(logl(x));
 }
 
-Ext Lg(Ext x) { return Div(Ln(x), logl(10.0L)); }
+Ext Lg(Ext x)
+{
+    return Div(Ln(x), logl(10.0L));
+}
 
-Ext Exp(Ext x) { return Check(exp2l(Mul(x, kLog2E))); }
+Ext Exp(Ext x)
+{
+    return Check(exp2l(Mul(x, kLog2E)));
+}
 
 Ext Sin(Ext x)
 {
@@ -87,11 +102,20 @@ Ext Tan(Ext x)
     return Check(tanl(x));
 }
 
-Ext ArcTan(Ext x) { return atanl(x); }
+Ext ArcTan(Ext x)
+{
+    return atanl(x);
+}
 
-Ext ArcSin(Ext x) { return atan2l(x, Sqrt(Sub(1, Mul(x, x)))); }
+Ext ArcSin(Ext x)
+{
+    return atan2l(x, Sqrt(Sub(1, Mul(x, x))));
+}
 
-Ext ArcCos(Ext x) { return atan2l(Sqrt(Sub(1, Mul(x, x))), x); }
+Ext ArcCos(Ext x)
+{
+    return atan2l(Sqrt(Sub(1, Mul(x, x))), x);
+}
 
 Ext Sinh(Ext x)
 {

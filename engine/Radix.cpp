@@ -23,9 +23,15 @@ double TFormMain::DisplayTextToValue(const QString& text)
     return RadixTextToValue(text, CurrentRadix());
 }
 
-QString TFormMain::DecimalText(double x) const { return QString::fromStdString(::DecimalText(x, SeparatorUtf8)); }
+QString TFormMain::DecimalText(double x) const
+{
+    return QString::fromStdString(::DecimalText(x, SeparatorUtf8));
+}
 
-double TFormMain::ParseDecimal(const QString& text) const { return ::ParseDecimal(text.toStdString(), SeparatorUtf8); }
+double TFormMain::ParseDecimal(const QString& text) const
+{
+    return ::ParseDecimal(text.toStdString(), SeparatorUtf8);
+}
 
 double TFormMain::RadixTextToValue(const QString& text, int radix) const
 {

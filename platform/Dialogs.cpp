@@ -58,7 +58,10 @@ bool Show(const Message& message)
 
 } // namespace
 
-void SetResponder(Responder responder) { CurrentResponder() = std::move(responder); }
+void SetResponder(Responder responder)
+{
+    CurrentResponder() = std::move(responder);
+}
 
 QString AppErrorText(const QString& message)
 {
@@ -72,10 +75,19 @@ void ShowAppError(const QString& message)
     Show({Kind::AppError, QStringLiteral("Zerkel"), AppErrorText(message)});
 }
 
-void ShowError(const QString& text) { Show({Kind::Error, QStringLiteral("Error"), text}); }
+void ShowError(const QString& text)
+{
+    Show({Kind::Error, QStringLiteral("Error"), text});
+}
 
-void ShowWarning(const QString& text) { Show({Kind::Warning, QStringLiteral("Warning"), text}); }
+void ShowWarning(const QString& text)
+{
+    Show({Kind::Warning, QStringLiteral("Warning"), text});
+}
 
-bool Confirm(const QString& text) { return Show({Kind::Confirm, QStringLiteral("Confirm"), text}); }
+bool Confirm(const QString& text)
+{
+    return Show({Kind::Confirm, QStringLiteral("Confirm"), text});
+}
 
 } // namespace dialogs

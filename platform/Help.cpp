@@ -74,7 +74,10 @@ QString FindHelpFile()
     return {};
 }
 
-void SetViewer(Viewer viewer) { CurrentViewer() = std::move(viewer); }
+void SetViewer(Viewer viewer)
+{
+    CurrentViewer() = std::move(viewer);
+}
 
 void ShowHelp(const QString& keyword)
 {

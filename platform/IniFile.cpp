@@ -12,8 +12,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t\r\v\f";
@@ -22,9 +21,8 @@ constexpr std::string_view kBlanks = " \t\r\v\f";
 
 enum class FileState { Missing, Read, Unreadable };
 
-class Descriptor
-{
-  public:
+class Descriptor {
+public:
     explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -41,7 +39,7 @@ class Descriptor
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_;
 };
 
@@ -81,12 +79,9 @@ struct Line {
 
 // Splits at LF; a CR before the LF belongs to the line break. A leading UTF-8
 // byte order mark (some editors add one) is not part of the first line.
-class LineReader
-{
-  public:
-    explicit LineReader(std::string_view text) : text_(text), pos_(text.starts_with(kBom) ? kBom.size() : 0)
-    {
-    }
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : text_(text), pos_(text.starts_with(kBom) ? kBom.size() : 0) {}
 
     bool Next(Line& line)
     {
@@ -103,7 +98,7 @@ class LineReader
         return true;
     }
 
-  private:
+private:
     std::string_view text_;
     std::size_t pos_;
 };
@@ -281,8 +276,7 @@ std::string WithoutSection(const std::string& text, const std::string& section);
 
 // Replaces the file's contents unless they are already what they should be,
 // which spares the disk a rewrite when nothing changed.
-void Store(const fs::path& path, const std::string& fileName, const std::string& oldText,
-           const std::string& newText)
+void Store(const fs::path& path, const std::string& fileName, const std::string& oldText, const std::string& newText)
 {
     if (newText == oldText)
         return;
@@ -399,8 +393,7 @@ void TIniFile::EraseSection(const std::string& section)
     Store(path_, fileName_, text, WithoutSection(text, section));
 }
 
-namespace
-{
+namespace {
 
 std::string WithoutSection(const std::string& text, const std::string& section)
 {

@@ -16,9 +16,8 @@
 // file on disk is always the whole truth and a crash never leaves half of it.
 // A write touches only its own line (or adds one); comments, other sections
 // and lines this class does not understand keep every byte.
-class TIniFile
-{
-  public:
+class TIniFile {
+public:
     // A read value holds at most this many characters (bytes); the rest of a
     // longer stored value is cut off.
     static constexpr std::size_t MaxValueLength = 2047;
@@ -34,8 +33,7 @@ class TIniFile
     // The value of key in section, or defaultValue when the file, the section
     // or the key is missing. A key present with an empty value reads as the
     // empty text. Never fails.
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& defaultValue) const;
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
     bool SectionExists(const std::string& section) const;
 
     // Every key of the section with its value (cut like ReadString), in file
@@ -59,7 +57,7 @@ class TIniFile
     // the disk or the file stays as it was. Raises "Unable to write to <FileName()>".
     void ReplaceSection(const std::string& section, const std::vector<std::pair<std::string, std::string>>& entries);
 
-  private:
+private:
     std::string fileName_;
     std::filesystem::path path_;
 };

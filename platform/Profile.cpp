@@ -21,7 +21,10 @@ std::filesystem::path DefaultDirectory()
 
 } // namespace
 
-void SetProfileDirectory(const std::filesystem::path& directory) { Current() = directory; }
+void SetProfileDirectory(const std::filesystem::path& directory)
+{
+    Current() = directory;
+}
 
 std::filesystem::path ProfileDirectory()
 {

@@ -42,8 +42,9 @@ void TFormMain::LoadPocket()
         if (value == values.end())
             break;
         const auto comment = values.find("comment item" + std::to_string(n));
-        auto* item = new QTreeWidgetItem({QString::fromStdString(value->second),
-                                          QString::fromStdString(comment == values.end() ? kMissing : comment->second)});
+        auto* item =
+            new QTreeWidgetItem({QString::fromStdString(value->second),
+                                 QString::fromStdString(comment == values.end() ? kMissing : comment->second)});
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         rows << item;
     }
@@ -62,4 +63,7 @@ void TFormMain::SavePocket()
     ini.ReplaceSection(kSection, entries);
 }
 
-void TFormMain::Clearpocket1Click() { ListViewPocket->clear(); }
+void TFormMain::Clearpocket1Click()
+{
+    ListViewPocket->clear();
+}

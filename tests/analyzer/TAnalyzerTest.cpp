@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 const char* const kNotExpression = "This is not expression";
 const char* const kSyntaxError = "Syntax error";
@@ -105,9 +104,7 @@ std::ostream& operator<<(std::ostream& os, const ScanCase& c)
     return os;
 }
 
-class TAnalyzerScanner : public ::testing::TestWithParam<ScanCase>
-{
-};
+class TAnalyzerScanner : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(TAnalyzerScanner, CutsTheTextIntoTokens)
 {
@@ -122,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"Sinh(1)", {}, {Fn("SINH"), Sym("("), Num("1"), Sym(")"), kEnd}},
         ScanCase{"SINH(1)", {}, {Fn("SINH"), Sym("("), Num("1"), Sym(")"), kEnd}},
         ScanCase{"sin(1)", {}, {Fn("SIN"), Sym("("), Num("1"), Sym(")"), kEnd}},
-        ScanCase{"SIN2", {}, {Fn("SIN"), Num("2"), kEnd}},
-        ScanCase{"ctanh 1", {}, {Fn("CTANH"), Num("1"), kEnd}},
+        ScanCase{"SIN2", {}, {Fn("SIN"), Num("2"), kEnd}}, ScanCase{"ctanh 1", {}, {Fn("CTANH"), Num("1"), kEnd}},
         ScanCase{"arcct(1)", {}, {Fn("ARCCT"), Sym("("), Num("1"), Sym(")"), kEnd}},
         ScanCase{"Log", {}, {Fn("LOG"), kEnd}},
         // numbers: at most one separator, "," and "." alike, kept as written
@@ -134,16 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"x*2", 0.1, {Num("0,1"), Sym("*"), Num("2"), kEnd}}, ScanCase{"x*2", {}, {kEnd}},
         ScanCase{"X", -1.5e-5, {Num("-1,5E-5"), kEnd}},
         // operator words come before X
-        ScanCase{"5 XOR 3", {}, {Num("5"), Sym("XOR"), Num("3"), kEnd}},
-        ScanCase{"xor", 1.0, {Sym("XOR"), kEnd}},
+        ScanCase{"5 XOR 3", {}, {Num("5"), Sym("XOR"), Num("3"), kEnd}}, ScanCase{"xor", 1.0, {Sym("XOR"), kEnd}},
         ScanCase{"x or 1", 1.0, {Num("1"), Sym("OR"), Num("1"), kEnd}},
         ScanCase{"mod and", {}, {Sym("MOD"), Sym("AND"), kEnd}},
         // spaces, symbols, the end
         ScanCase{"   7", {}, {Num("7"), kEnd}}, ScanCase{"", {}, {kEnd}}, ScanCase{"   ", {}, {kEnd}},
         ScanCase{"%", {}, {Sym("%"), kEnd}},
-        ScanCase{"+-*/^%()",
-                 {},
-                 {Sym("+"), Sym("-"), Sym("*"), Sym("/"), Sym("^"), Sym("%"), Sym("("), Sym(")"), kEnd}},
+        ScanCase{
+            "+-*/^%()", {}, {Sym("+"), Sym("-"), Sym("*"), Sym("/"), Sym("^"), Sym("%"), Sym("("), Sym(")"), kEnd}},
         // where no token begins, the text ends for the scanner
         ScanCase{"12;5", {}, {Num("12"), kEnd}}, ScanCase{"1\t2", {}, {Num("1"), kEnd}},
         ScanCase{"1 Q 2", {}, {Num("1"), kEnd}}, ScanCase{"1E5", {}, {Num("1"), kEnd}}));
@@ -199,9 +193,7 @@ std::ostream& operator<<(std::ostream& os, const EvalCase& c)
     return os;
 }
 
-class TAnalyzerEvaluate : public ::testing::TestWithParam<EvalCase>
-{
-};
+class TAnalyzerEvaluate : public ::testing::TestWithParam<EvalCase> {};
 
 TEST_P(TAnalyzerEvaluate, GivesResultAndRecordedMessage)
 {
@@ -228,8 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{",", "2*-3", kNoX, true, "-6", ""}, EvalCase{",", "2--3", kNoX, true, "5", ""},
         EvalCase{",", "2^-1", kNoX, true, "0,5", ""}, EvalCase{",", "+5", kNoX, true, "5", ""},
         EvalCase{",", "10-2-3", kNoX, true, "5", ""}, EvalCase{",", "8/2/2", kNoX, true, "2", ""},
-        EvalCase{",", "10/4", kNoX, true, "2,5", ""},
-        EvalCase{",", "1/3", kNoX, true, "0,333333333333333", ""},
+        EvalCase{",", "10/4", kNoX, true, "2,5", ""}, EvalCase{",", "1/3", kNoX, true, "0,333333333333333", ""},
         EvalCase{",", "4^0,5", kNoX, true, "2", ""}, EvalCase{",", "0,1+0,2", kNoX, true, "0,3", ""},
         EvalCase{",", "6 AND 3", kNoX, true, "2", ""}, EvalCase{",", "6 OR 3", kNoX, true, "7", ""},
         EvalCase{",", "6 xor 3", kNoX, true, "5", ""}, EvalCase{",", "-7 MOD 3", kNoX, true, "-1", ""},
@@ -241,9 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{",", "ROUND(2,5)", kNoX, true, "2", kSyntaxError},
         EvalCase{",", "ROUND(3,5)", kNoX, true, "4", kSyntaxError},
         EvalCase{",", "ROUND(-2,5)", kNoX, true, "-2", kSyntaxError},
-        EvalCase{",", "sin(0)", kNoX, true, "0", kSyntaxError},
-        EvalCase{",", "SIN 0", kNoX, true, "0", kSyntaxError}, EvalCase{",", "2 SIN 0", kNoX, true, "0", ""},
-        EvalCase{",", "cos(0)", kNoX, true, "1", kSyntaxError},
+        EvalCase{",", "sin(0)", kNoX, true, "0", kSyntaxError}, EvalCase{",", "SIN 0", kNoX, true, "0", kSyntaxError},
+        EvalCase{",", "2 SIN 0", kNoX, true, "0", ""}, EvalCase{",", "cos(0)", kNoX, true, "1", kSyntaxError},
         EvalCase{",", "abs(-3)", kNoX, true, "3", kSyntaxError},
         EvalCase{",", "sqrt(16)", kNoX, true, "4", kSyntaxError},
         EvalCase{",", "lg(1000)", kNoX, true, "3", kSyntaxError},
@@ -279,44 +269,38 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{",", "2 3", kNoX, true, "2", ""}, EvalCase{",", "50%", kNoX, true, "50", ""},
         EvalCase{",", "1)", kNoX, true, "1", ""}, EvalCase{",", "(1+2", kNoX, true, "3", "Except )"},
         EvalCase{",", "(1+", kNoX, true, "1", "Except )"}, EvalCase{",", "()", kNoX, true, "0", kSyntaxError},
-        EvalCase{",", "5+()", kNoX, true, "5", kSyntaxError},
-        EvalCase{",", "--3", kNoX, true, "-3", kSyntaxError},
+        EvalCase{",", "5+()", kNoX, true, "5", kSyntaxError}, EvalCase{",", "--3", kNoX, true, "-3", kSyntaxError},
         EvalCase{",", "----1", kNoX, true, "-1", kSyntaxError}, EvalCase{",", ",", kNoX, true, "0", ""},
         EvalCase{",", ",5*2", kNoX, true, "1", ""}, EvalCase{",", "5,", kNoX, true, "5", ""},
         EvalCase{",", "1E5", kNoX, true, "1", ""}, EvalCase{",", "10^20", kNoX, true, "1E20", ""},
         EvalCase{",", "10^-400", kNoX, true, "0", ""},
         // an operand into which nothing is read counts 0
-        EvalCase{",", "1+", kNoX, true, "1", kSyntaxError},
-        EvalCase{",", "1+2+", kNoX, true, "3", kSyntaxError},
-        EvalCase{",", "2*", kNoX, true, "0", kSyntaxError},
-        EvalCase{",", "2^", kNoX, true, "1", kSyntaxError},
+        EvalCase{",", "1+", kNoX, true, "1", kSyntaxError}, EvalCase{",", "1+2+", kNoX, true, "3", kSyntaxError},
+        EvalCase{",", "2*", kNoX, true, "0", kSyntaxError}, EvalCase{",", "2^", kNoX, true, "1", kSyntaxError},
         EvalCase{",", "2*;", kNoX, true, "0", kSyntaxError},
         // the text ends where no token begins
         EvalCase{",", "12;5", kNoX, true, "12", ""}, EvalCase{",", "12   ", kNoX, true, "12", ""},
         EvalCase{",", "  12", kNoX, true, "12", ""}, EvalCase{",", "12\t+1", kNoX, true, "12", ""},
         // no first token
-        EvalCase{",", "", kNoX, false, "", kNotExpression},
-        EvalCase{",", "   ", kNoX, false, "", kNotExpression},
-        EvalCase{",", ";1", kNoX, false, "", kNotExpression},
-        EvalCase{",", "\t1", kNoX, false, "", kNotExpression},
-        EvalCase{",", "q", kNoX, false, "", kNotExpression},
-        EvalCase{",", "X", kNoX, false, "", kNotExpression},
+        EvalCase{",", "", kNoX, false, "", kNotExpression}, EvalCase{",", "   ", kNoX, false, "", kNotExpression},
+        EvalCase{",", ";1", kNoX, false, "", kNotExpression}, EvalCase{",", "\t1", kNoX, false, "", kNotExpression},
+        EvalCase{",", "q", kNoX, false, "", kNotExpression}, EvalCase{",", "X", kNoX, false, "", kNotExpression},
         // the letter X
         EvalCase{",", "x*2", 0.1, true, "0,2", ""}, EvalCase{",", "2*X", kNoX, true, "0", kSyntaxError},
-        EvalCase{",", "X-0,666666666666667", 2.0 / 3.0, true, "0", ""},
-        EvalCase{",", "-X", -5.0, true, "5", ""}, EvalCase{",", "X*2", 1.5e-5, true, "3E-5", ""},
-        EvalCase{",", "X XOR 3", 5.0, true, "6", ""}, EvalCase{",", "X+0", 1e200, true, "1E200", ""}));
+        EvalCase{",", "X-0,666666666666667", 2.0 / 3.0, true, "0", ""}, EvalCase{",", "-X", -5.0, true, "5", ""},
+        EvalCase{",", "X*2", 1.5e-5, true, "3E-5", ""}, EvalCase{",", "X XOR 3", 5.0, true, "6", ""},
+        EvalCase{",", "X+0", 1e200, true, "1E200", ""}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Point, TAnalyzerEvaluate,
-    ::testing::Values(EvalCase{".", "2.5+1", kNoX, true, "3.5", ""},
-                      EvalCase{".", "10/4", kNoX, true, "2.5", ""},
-                      EvalCase{".", "4^0.5", kNoX, true, "2", ""},
-                      EvalCase{".", "arcct(0)", kNoX, true, "1.570796326795", kSyntaxError},
-                      EvalCase{".", ".", kNoX, true, "0", ""}, EvalCase{".", "x*2", 0.1, true, "0.2", ""},
-                      EvalCase{".", "X/2", 3e-5, true, "1.5E-5", ""},
-                      EvalCase{".", "(1.5", kNoX, true, "1.5", "Except )"},
-                      EvalCase{".", "", kNoX, false, "", kNotExpression}));
+INSTANTIATE_TEST_SUITE_P(Point, TAnalyzerEvaluate,
+                         ::testing::Values(EvalCase{".", "2.5+1", kNoX, true, "3.5", ""},
+                                           EvalCase{".", "10/4", kNoX, true, "2.5", ""},
+                                           EvalCase{".", "4^0.5", kNoX, true, "2", ""},
+                                           EvalCase{".", "arcct(0)", kNoX, true, "1.570796326795", kSyntaxError},
+                                           EvalCase{".", ".", kNoX, true, "0", ""},
+                                           EvalCase{".", "x*2", 0.1, true, "0.2", ""},
+                                           EvalCase{".", "X/2", 3e-5, true, "1.5E-5", ""},
+                                           EvalCase{".", "(1.5", kNoX, true, "1.5", "Except )"},
+                                           EvalCase{".", "", kNoX, false, "", kNotExpression}));
 
 // ---- faults that end the evaluation -----------------------------------------
 
@@ -331,9 +315,7 @@ std::ostream& operator<<(std::ostream& os, const FaultCase& c)
     return os << "[" << c.separator << "] " << Shown(c.text);
 }
 
-class TAnalyzerFault : public ::testing::TestWithParam<FaultCase>
-{
-};
+class TAnalyzerFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(TAnalyzerFault, RaisesAndWritesNoResult)
 {
@@ -378,8 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Nesting deeper than the parser follows is refused before the stack is in
 // danger; one level less is still evaluated.
 INSTANTIATE_TEST_SUITE_P(Nesting, TAnalyzerFault,
-                         ::testing::Values(FaultCase{",", Repeat("(", 256) + "1" + Repeat(")", 256),
-                                                     kTooDeep},
+                         ::testing::Values(FaultCase{",", Repeat("(", 256) + "1" + Repeat(")", 256), kTooDeep},
                                            FaultCase{",", Repeat("(", 256), kTooDeep},
                                            FaultCase{",", Repeat("-(", 256) + "1", kTooDeep},
                                            FaultCase{",", Repeat("SIN(", 256) + "0", kTooDeep},
@@ -391,13 +372,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EvalCase{",", Repeat("(", 255) + "1" + Repeat(")", 255), kNoX, true, "1", ""},
                       EvalCase{",", Repeat("(", 255) + "1", kNoX, true, "1", "Except )"},
                       EvalCase{",", Repeat("-(", 255) + "1" + Repeat(")", 255), kNoX, true, "-1", ""},
-                      EvalCase{",", Repeat("SIN(", 255) + "0" + Repeat(")", 255), kNoX, true, "0",
-                               kSyntaxError},
+                      EvalCase{",", Repeat("SIN(", 255) + "0" + Repeat(")", 255), kNoX, true, "0", kSyntaxError},
                       EvalCase{",", "1" + Repeat("^1", 255), kNoX, true, "1", ""},
                       EvalCase{",", Repeat("(1^", 127) + "2" + Repeat(")", 127), kNoX, true, "1", ""},
                       // levels that are closed again do not add up
-                      EvalCase{",", Repeat(Repeat("(", 200) + "1" + Repeat(")", 200) + "+", 3) + "0", kNoX,
-                               true, "3", ""}));
+                      EvalCase{",", Repeat(Repeat("(", 200) + "1" + Repeat(")", 200) + "+", 3) + "0", kNoX, true, "3",
+                               ""}));
 
 // ---- whole texts --------------------------------------------------------------
 
@@ -441,10 +421,10 @@ TEST(TAnalyzerText, HugeTextsEvaluate)
 // it return false, or a CalcError.
 TEST(TAnalyzerText, RandomTextsEndWell)
 {
-    const std::vector<std::string> pieces = {
-        "1",    "0",  "2,5",   ",",   ".",   "9999", "+",   "-",     "*",   "/",   "^",   "%",
-        "(",    ")",  " ",     "X",   ";",   "E",    "SIN", "LOG",   "MOD", "AND", "XOR", "OR",
-        "SQRT", "LN", "CTANH", "EXP", "ARC", "\t",   "q",   "ROUND", "ABS", "TAN", "SINH"};
+    const std::vector<std::string> pieces = {"1",   "0",   "2,5", ",",   ".",     "9999", "+",    "-",   "*",
+                                             "/",   "^",   "%",   "(",   ")",     " ",    "X",    ";",   "E",
+                                             "SIN", "LOG", "MOD", "AND", "XOR",   "OR",   "SQRT", "LN",  "CTANH",
+                                             "EXP", "ARC", "\t",  "q",   "ROUND", "ABS",  "TAN",  "SINH"};
     std::mt19937 random(12345);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(0, 30);

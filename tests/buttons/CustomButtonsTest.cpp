@@ -89,14 +89,10 @@ TEST_F(CustomButtons, FilledButtonsEvaluateTheirFormula)
         const char* message;
     };
     const Case cases[] = {
-        {{"10"}, 1, 0, "5", ""},
-        {{"3"}, 1, 1, "10", ""},
-        {{"F", "F"}, 0, 0, "127,5", ""},
-        {{"9"}, 1, 2, "2", ""},
-        {{"9"}, 1, 3, "9", ""},
-        {{"9"}, 1, 4, "9", "Floating point division by zero."},
-        {{"9"}, 1, 5, "9", ""},
-        {{"5", "+/-", "Back"}, 1, 0, "-", "'-' is not a valid floating point value."},
+        {{"10"}, 1, 0, "5", ""},         {{"3"}, 1, 1, "10", ""},
+        {{"F", "F"}, 0, 0, "127,5", ""}, {{"9"}, 1, 2, "2", ""},
+        {{"9"}, 1, 3, "9", ""},          {{"9"}, 1, 4, "9", "Floating point division by zero."},
+        {{"9"}, 1, 5, "9", ""},          {{"5", "+/-", "Back"}, 1, 0, "-", "'-' is not a valid floating point value."},
     };
     for (const Case& c : cases) {
         SelectRadix(1);

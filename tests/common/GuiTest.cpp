@@ -43,7 +43,10 @@ void GuiTest::CreateForm()
     QApplication::setActiveWindow(form.get());
 }
 
-void GuiTest::DestroyForm() { form.reset(); }
+void GuiTest::DestroyForm()
+{
+    form.reset();
+}
 
 void GuiTest::CheckModal()
 {
@@ -63,7 +66,10 @@ void GuiTest::CheckModal()
         modal->close();
 }
 
-void GuiTest::AnswerNextModal(std::function<void(QWidget*)> action) { modalActions.push_back(std::move(action)); }
+void GuiTest::AnswerNextModal(std::function<void(QWidget*)> action)
+{
+    modalActions.push_back(std::move(action));
+}
 
 TBitBtn* GuiTest::Key(int n) const
 {
@@ -110,11 +116,26 @@ void GuiTest::SelectAngle(int item)
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
 }
 
-QString GuiTest::display() const { return form->findChild<QLabel*>(QStringLiteral("Display"))->text(); }
-QString GuiTest::memory() const { return form->findChild<QLabel*>(QStringLiteral("Memory"))->text(); }
-QString GuiTest::stack() const { return form->findChild<QLabel*>(QStringLiteral("Stack"))->text(); }
-QString GuiTest::curOperator() const { return form->findChild<QLabel*>(QStringLiteral("CurOperatorST"))->text(); }
-QString GuiTest::status() const { return form->findChild<QLabel*>(QStringLiteral("StatusPanel0"))->text(); }
+QString GuiTest::display() const
+{
+    return form->findChild<QLabel*>(QStringLiteral("Display"))->text();
+}
+QString GuiTest::memory() const
+{
+    return form->findChild<QLabel*>(QStringLiteral("Memory"))->text();
+}
+QString GuiTest::stack() const
+{
+    return form->findChild<QLabel*>(QStringLiteral("Stack"))->text();
+}
+QString GuiTest::curOperator() const
+{
+    return form->findChild<QLabel*>(QStringLiteral("CurOperatorST"))->text();
+}
+QString GuiTest::status() const
+{
+    return form->findChild<QLabel*>(QStringLiteral("StatusPanel0"))->text();
+}
 
 QStringList GuiTest::pocket() const
 {
@@ -134,7 +155,10 @@ QStringList GuiTest::TakeMessages()
     return texts;
 }
 
-QString GuiTest::ProfilePath(const QString& fileName) const { return profile->filePath(fileName); }
+QString GuiTest::ProfilePath(const QString& fileName) const
+{
+    return profile->filePath(fileName);
+}
 
 static QWidget* KeyTarget(QWidget* window)
 {

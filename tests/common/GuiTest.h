@@ -16,7 +16,10 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Fixture of the widget tests: a fresh main window on the offscreen platform,
 // its own profile directory, "," as the regional separator, message boxes

@@ -31,10 +31,10 @@ TEST_F(Keyboard, TypedCharactersPressTheirButtons)
     // Hexadecimal, so that the letters are digits and every press shows on the display.
     SelectRadix(0);
     const KeyRow table[] = {
-        {'0', 0},  {'5', 5},   {'9', 9},  {'.', 11}, {',', 11}, {'+', 12}, {'-', 13}, {'*', 14}, {'/', 15},
-        {'=', 16}, {'%', 18},  {'M', 20}, {'|', 26}, {'&', 27}, {'!', 30}, {'(', 41}, {'A', 50}, {'a', 50},
-        {'B', 51}, {'b', 51},  {'C', 52}, {'c', 52}, {'D', 53}, {'d', 53}, {'E', 54}, {'e', 54}, {'F', 55},
-        {'f', 55}, {')', 56},  {'m', -1}, {'P', -1}, {'V', -1}, {'_', -1}, {'x', -1}, {' ', -1},
+        {'0', 0},  {'5', 5},  {'9', 9},  {'.', 11}, {',', 11}, {'+', 12}, {'-', 13}, {'*', 14}, {'/', 15},
+        {'=', 16}, {'%', 18}, {'M', 20}, {'|', 26}, {'&', 27}, {'!', 30}, {'(', 41}, {'A', 50}, {'a', 50},
+        {'B', 51}, {'b', 51}, {'C', 52}, {'c', 52}, {'D', 53}, {'d', 53}, {'E', 54}, {'e', 54}, {'F', 55},
+        {'f', 55}, {')', 56}, {'m', -1}, {'P', -1}, {'V', -1}, {'_', -1}, {'x', -1}, {' ', -1},
     };
     for (const KeyRow& row : table) {
         clicked.clear();
@@ -108,7 +108,7 @@ TEST_F(Keyboard, EditingAPocketValueKeepsTheKeysToItself)
     EXPECT_TRUE(clicked.empty());
     EXPECT_EQ(display(), "5");
     PressKey(form.get(), Qt::Key_Return); // ends the edit; "=" is not pressed
-    QApplication::processEvents();           // the list closes its editor through the event loop
+    QApplication::processEvents();        // the list closes its editor through the event loop
     EXPECT_TRUE(clicked.empty());
     EXPECT_EQ(pocket(), QStringList{"9+|2+3"});
     // Once the edit has ended the keys reach the keypad again.

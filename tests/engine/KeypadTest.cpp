@@ -1,11 +1,11 @@
 // The calculator driven through its real keypad buttons.
 #include "common/GuiTest.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QLocale>
 #include <QRadioButton>
-#include <QApplication>
 
 #include <string>
 #include <vector>
@@ -57,14 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
     Entry, Keypad,
     ::testing::Values(
         KeyCase{{"5"}, "5"}, KeyCase{{"0", "0"}, "0"}, KeyCase{{","}, ","}, KeyCase{{",", "5", "="}, ",5"},
-        KeyCase{{",", "5", "+", "="}, "0,5"},
-        KeyCase{{"1234567890123456789012345"}, "1234567890123456789012"},
+        KeyCase{{",", "5", "+", "="}, "0,5"}, KeyCase{{"1234567890123456789012345"}, "1234567890123456789012"},
         KeyCase{{"1", ",", "5", ","}, "1,5"}, KeyCase{{"2", "+", "1", ",", "5", ","}, "3,5"},
         KeyCase{{"5", "/", "2", "=", "7"}, "7"}, KeyCase{{"5", "/", "2", "=", ","}, "2,5"},
         KeyCase{{"2", "+", "3", "A"}, "5"}, KeyCase{{"F", "F"}, "FF", nullptr, nullptr, kHex},
         KeyCase{{"1", "2", "+/-", "3"}, "-123"}, KeyCase{{"+/-"}, "0"}, KeyCase{{"0", ",", "5", "0", "+/-"}, "-0,5"},
-        KeyCase{{"5", "Back"}, "0"}, KeyCase{{"25", "/", "2", "=", "Back"}, "12,"},
-        KeyCase{{"5", "+/-", "Back"}, "-"},
+        KeyCase{{"5", "Back"}, "0"}, KeyCase{{"25", "/", "2", "=", "Back"}, "12,"}, KeyCase{{"5", "+/-", "Back"}, "-"},
         KeyCase{{"5", "+/-", "Back", "+"}, "-", nullptr, "'-' is not a valid floating point value."},
         KeyCase{{"5", "+/-"}, "FFFFFFFB", nullptr, nullptr, kHex},
         KeyCase{{"5", "+/-", "+/-"}, "5", nullptr, nullptr, kHex},
@@ -73,15 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Operators, Keypad,
     ::testing::Values(
-        KeyCase{{"2", "+", "3", "*", "4", "="}, "20", ""}, KeyCase{{"2", "*", "(", "3", "+", "4", ")"}, "14", "(2+4)*7"},
-        KeyCase{{"2", "*", "(", "3", "+", "4", ")", "="}, "14", ""}, KeyCase{{"6", "/", "(", "1", "+", "2", ")", "="}, "2"},
+        KeyCase{{"2", "+", "3", "*", "4", "="}, "20", ""},
+        KeyCase{{"2", "*", "(", "3", "+", "4", ")"}, "14", "(2+4)*7"},
+        KeyCase{{"2", "*", "(", "3", "+", "4", ")", "="}, "14", ""},
+        KeyCase{{"6", "/", "(", "1", "+", "2", ")", "="}, "2"},
         KeyCase{{"2", "*", "(", "3", "+", "(", "4", "*", "5", ")", ")", "="}, "46"},
         KeyCase{{"(", "3", "+", "4", ")", "="}, "7"}, KeyCase{{"5", "(", "3"}, "53"},
         KeyCase{{"5", "/", "0", "="}, "0", "", "Divide by zero"}, KeyCase{{"2", "x^y", "10", "="}, "1024"},
         KeyCase{{"2", "y^x", "10", "="}, "100"}, KeyCase{{"200", "%", "10", "="}, "20"},
-        KeyCase{{"2", "log", "8", "="}, "3"}, KeyCase{{"1", "log", "5", "="}, "5"}, KeyCase{{"0", "log", "5", "="}, "5"},
-        KeyCase{{"7", "Mod", "3", "="}, "1"}, KeyCase{{"7,6", "Mod", "2", "="}, "0"},
-        KeyCase{{"7", "Mod", "0,4", "="}, ",4", nullptr, "Division by zero."},
+        KeyCase{{"2", "log", "8", "="}, "3"}, KeyCase{{"1", "log", "5", "="}, "5"},
+        KeyCase{{"0", "log", "5", "="}, "5"}, KeyCase{{"7", "Mod", "3", "="}, "1"},
+        KeyCase{{"7,6", "Mod", "2", "="}, "0"}, KeyCase{{"7", "Mod", "0,4", "="}, ",4", nullptr, "Division by zero."},
         KeyCase{{"7", "+/-", "Mod", "3", "="}, "-1"}, KeyCase{{"12", "AND", "10", "="}, "8"},
         KeyCase{{"12", "OR", "3", "="}, "15"}, KeyCase{{"12", "XOR", "10", "="}, "6"},
         KeyCase{{"C", "XOR", "A", "="}, "6", nullptr, nullptr, kHex}, KeyCase{{"PI"}, "3,14159265359"},
@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{{"ctanh"}, "0", nullptr, "Floating point division by zero."},
         KeyCase{{"710", "e^x"}, "710", nullptr, "Floating point overflow."}, KeyCase{{"1", "e^x"}, "2,71828182845905"},
         KeyCase{{"100", "lg"}, "2"}, KeyCase{{"4", "1/X"}, "0,25"}, KeyCase{{"3", "+/-", "abs"}, "3"},
-        KeyCase{{"1", "ctanh"}, "1,31303528549933"}, KeyCase{{"1", "tanh"}, "0,761594155955765"}, KeyCase{{"1", "cosh"}, "1,54308063481524"}));
+        KeyCase{{"1", "ctanh"}, "1,31303528549933"}, KeyCase{{"1", "tanh"}, "0,761594155955765"},
+        KeyCase{{"1", "cosh"}, "1,54308063481524"}));
 
 TEST_F(GuiTest, StartsEmpty)
 {

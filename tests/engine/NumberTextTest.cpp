@@ -1,5 +1,5 @@
-#include "engine/CalcError.h"
 #include "engine/NumberText.h"
+#include "engine/CalcError.h"
 #include "engine/Numeric.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,10 @@ struct TextCase {
     const char* text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
 
 class DecimalTextCases : public ::testing::TestWithParam<TextCase> {};
 
@@ -35,15 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{0.00001, "1E-5"}, TextCase{0.001234, "0,001234"}, TextCase{123.5, "123,5"},
                       TextCase{1000000.0, "1000000"}, TextCase{-2.5e20, "-2,5E20"},
                       TextCase{1.23456789012346e17, "1,23456789012346E17"}, TextCase{3.14159265359, "3,14159265359"},
-                      TextCase{-1.5e-5, "-1,5E-5"},
-                      TextCase{1e100, "1E100"}, TextCase{5e-324, "4,94065645841247E-324"},
+                      TextCase{-1.5e-5, "-1,5E-5"}, TextCase{1e100, "1E100"}, TextCase{5e-324, "4,94065645841247E-324"},
                       TextCase{1.7976931348623157e308, "1,79769313486232E308"},
                       // a 16th digit of exactly 5 rounds up, not to even
-                      TextCase{100000000000000.5, "100000000000001"},
-                      TextCase{100000000000002.5, "100000000000003"},
+                      TextCase{100000000000000.5, "100000000000001"}, TextCase{100000000000002.5, "100000000000003"},
                       // a carry through all fifteen digits moves the exponent
-                      TextCase{9999999999999999.0, "1E16"}, TextCase{99999.99999999999, "100000"},
-                      TextCase{0.5, "0,5"}, TextCase{-12.5, "-12,5"}, TextCase{100.0, "100"}));
+                      TextCase{9999999999999999.0, "1E16"}, TextCase{99999.99999999999, "100000"}, TextCase{0.5, "0,5"},
+                      TextCase{-12.5, "-12,5"}, TextCase{100.0, "100"}));
 
 TEST(NumberText, UsesTheGivenSeparator)
 {
@@ -58,7 +59,10 @@ struct ParseCase {
     double value;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class ParseDecimalValid : public ::testing::TestWithParam<ParseCase> {};
 
@@ -70,9 +74,9 @@ TEST_P(ParseDecimalValid, Reads)
 INSTANTIATE_TEST_SUITE_P(NumberText, ParseDecimalValid,
                          ::testing::Values(ParseCase{",5", 0.5}, ParseCase{",", 0.0}, ParseCase{"5,", 5.0},
                                            ParseCase{" 12 ", 12.0}, ParseCase{"   12", 12.0}, ParseCase{"1E", 1.0},
-                                           ParseCase{"1E+", 1.0}, ParseCase{"-1,5e3", -1500.0},
-                                           ParseCase{"+7", 7.0}, ParseCase{"1e-5", 1e-5},
-                                           ParseCase{"0,1", 0.1}, ParseCase{"00012,500", 12.5}));
+                                           ParseCase{"1E+", 1.0}, ParseCase{"-1,5e3", -1500.0}, ParseCase{"+7", 7.0},
+                                           ParseCase{"1e-5", 1e-5}, ParseCase{"0,1", 0.1},
+                                           ParseCase{"00012,500", 12.5}));
 
 TEST(NumberText, ParseRejectsMalformedTextsWithTheTextInTheMessage)
 {

@@ -1,7 +1,7 @@
+#include "engine/Numeric.h"
 #include "analyzer/Funcs.h"
 #include "engine/CalcError.h"
 #include "engine/NumberText.h"
-#include "engine/Numeric.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,10 @@
 
 namespace {
 
-std::string Text(Ext v) { return DecimalText(ToDouble(v), ","); }
+std::string Text(Ext v)
+{
+    return DecimalText(ToDouble(v), ",");
+}
 
 std::string ErrorOf(const std::function<void()>& f)
 {

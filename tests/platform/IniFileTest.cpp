@@ -12,8 +12,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
 std::string ErrorOf(const std::function<void()>& f)
 {
@@ -25,9 +24,8 @@ std::string ErrorOf(const std::function<void()>& f)
     return "no error";
 }
 
-class IniFile : public TempProfileTest
-{
-  protected:
+class IniFile : public TempProfileTest {
+protected:
     fs::path File() const { return Root() / "Test.ini"; }
     void Put(const std::string& bytes) const { WriteBytes(File(), bytes); }
     std::string Bytes() const { return ReadBytes(File()); }
@@ -159,8 +157,7 @@ TEST_F(IniFile, NulBytesAreOrdinaryCharacters)
 
 TEST_F(IniFile, BinaryJunkNeverBreaksReadingOrWriting)
 {
-    const char alphabet[] = {'\0', '\r', '\n', '[',    ']',    '=',    ';',   ' ',
-                             '\t', 'a',  'K',  '\xEF', '\xBB', '\xBF', '\xFF'};
+    const char alphabet[] = {'\0', '\r', '\n', '[', ']', '=', ';', ' ', '\t', 'a', 'K', '\xEF', '\xBB', '\xBF', '\xFF'};
     for (unsigned seed = 1; seed <= 200; ++seed) {
         std::mt19937 random(seed);
         std::string junk(random() % 4000, '\0');
@@ -196,12 +193,10 @@ TEST_F(IniFile, WriteChangesOnlyItsOwnKey)
     };
     const Case cases[] = {
         {"a", "KEY", "new", "; settings\n[A]\r\nKEY=new\r\nodd line\r\n; note=kept\r\n[B]\r\nx=1\r\n"},
-        {"A", "added", "v",
-         "; settings\n[A]\r\n  Key = old  \nodd line\r\n; note=kept\r\nadded=v\r\n[B]\r\nx=1\r\n"},
+        {"A", "added", "v", "; settings\n[A]\r\n  Key = old  \nodd line\r\n; note=kept\r\nadded=v\r\n[B]\r\nx=1\r\n"},
         {"b", "X", "2", "; settings\n[A]\r\n  Key = old  \nodd line\r\n; note=kept\r\n[B]\r\nX=2\r\n"},
         {"C", "k", "", original + "[C]\r\nk=\r\n"},
-        {"A", "f", "a=b;c",
-         "; settings\n[A]\r\n  Key = old  \nodd line\r\n; note=kept\r\nf=a=b;c\r\n[B]\r\nx=1\r\n"},
+        {"A", "f", "a=b;c", "; settings\n[A]\r\n  Key = old  \nodd line\r\n; note=kept\r\nf=a=b;c\r\n[B]\r\nx=1\r\n"},
     };
     for (const Case& c : cases) {
         Put(original);
@@ -296,8 +291,9 @@ TEST_F(IniFile, ReplaceSectionEqualsEraseThenWritesInOneStep)
 {
     const std::vector<std::pair<std::string, std::string>> rows = {
         {"Value Item0", "5"}, {"Comment Item0", "2+3\r\n"}, {"Value Item1", "FF"}, {"Comment Item1", "15+240\r\n"}};
-    for (const std::string& start : {std::string(), std::string("[Other]\r\nkeep=me"),
-                                     std::string("; note\n[pocket]\nValue Item0=old\n[Other]\nkeep=me\n[POCKET]\nx=1\n")}) {
+    for (const std::string& start :
+         {std::string(), std::string("[Other]\r\nkeep=me"),
+          std::string("; note\n[pocket]\nValue Item0=old\n[Other]\nkeep=me\n[POCKET]\nx=1\n")}) {
         Put(start);
         TIniFile ini("Test.ini");
         ini.EraseSection("Pocket");
@@ -391,16 +387,14 @@ TEST_F(IniFile, FailedWriteNamesTheFileAsGiven)
         c.arrange(Root());
         const auto before = Entries(Root());
         TIniFile ini("Pocket.ini");
-        EXPECT_EQ(ErrorOf([&] { ini.WriteString("Pocket", "Value Item0", "5"); }),
-                  "Unable to write to Pocket.ini")
+        EXPECT_EQ(ErrorOf([&] { ini.WriteString("Pocket", "Value Item0", "5"); }), "Unable to write to Pocket.ini")
             << c.name;
         EXPECT_EQ(ini.ReadString("Pocket", "Value Item0", "non exists"), "non exists") << c.name;
         EXPECT_EQ(Entries(Root()), before) << c.name;
     }
 
     // Erasing fails too when there is something in the way.
-    EXPECT_EQ(ErrorOf([] { TIniFile("Pocket.ini").EraseSection("Pocket"); }),
-              "Unable to write to Pocket.ini");
+    EXPECT_EQ(ErrorOf([] { TIniFile("Pocket.ini").EraseSection("Pocket"); }), "Unable to write to Pocket.ini");
 }
 
 } // namespace

@@ -10,12 +10,10 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
-class ListButt : public TempProfileTest
-{
-  protected:
+class ListButt : public TempProfileTest {
+protected:
     fs::path File() const { return Root() / "Buttons.ini"; }
 
     static CoverButton Default(int i) { return {"Empty", "", "Hint" + std::to_string(i)}; }
@@ -23,8 +21,8 @@ class ListButt : public TempProfileTest
     // The section of one button as the store writes it.
     static std::string Section(int i, const CoverButton& b)
     {
-        return "[Custom button" + std::to_string(i) + "]\r\nCaption=" + b.Caption +
-               "\r\nFormula=" + b.Formula + "\r\nHint=" + b.Hint + "\r\n";
+        return "[Custom button" + std::to_string(i) + "]\r\nCaption=" + b.Caption + "\r\nFormula=" + b.Formula +
+               "\r\nHint=" + b.Hint + "\r\n";
     }
 };
 
@@ -84,8 +82,7 @@ TEST_F(ListButt, SavedButtonsLoadBackUnchanged)
 {
     std::array<CoverButton, TListOfButtons::Count> buttons;
     for (int i = 0; i < TListOfButtons::Count; ++i)
-        buttons[i] = {"B" + std::to_string(i), "X^" + std::to_string(i) + "+sin(X)",
-                      "Power " + std::to_string(i)};
+        buttons[i] = {"B" + std::to_string(i), "X^" + std::to_string(i) + "+sin(X)", "Power " + std::to_string(i)};
     buttons[3] = {"", "", ""};
     buttons[4] = {"Eq", "X=2;Y=3", "a;b=c"};
     buttons[5] = {"Long", std::string(2047, '9'), "Hint5"};

@@ -15,9 +15,8 @@
 
 // Gives each test a fresh profile directory of its own, removed afterwards, so
 // no test ever sees the user's real files or another test's.
-class TempProfileTest : public ::testing::Test
-{
-  protected:
+class TempProfileTest : public ::testing::Test {
+protected:
     void SetUp() override
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "zerkel-test-XXXXXX").string();
@@ -59,6 +58,6 @@ class TempProfileTest : public ::testing::Test
         return names;
     }
 
-  private:
+private:
     std::filesystem::path root_;
 };

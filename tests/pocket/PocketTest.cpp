@@ -70,10 +70,12 @@ TEST_F(Pocket, HandMadeFiles)
         {"[Pocket]\r\nValue Item0=1\r\nComment Item0=a\r\nValue Item2=3\r\n", {"1|a"}},
         {"[Pocket]\nValue Item0=7\n", {"7|non exists"}},
         {"[other]\nx=1\n[ pocket ]\nvalue item1=B\nVALUE ITEM0 = A \ncomment item1=b\n", {"A|non exists", "B|b"}},
-        {"[Pocket]\r\nValue Item0=non exists\r\nComment Item0=edited\r\nValue Item1=2\r\n", {"non exists|edited", "2|non exists"}},
+        {"[Pocket]\r\nValue Item0=non exists\r\nComment Item0=edited\r\nValue Item1=2\r\n",
+         {"non exists|edited", "2|non exists"}},
         {"[Pocket]\r\nValue Item1=1\r\n", {}},
         {QByteArray("\x00\xff\xfe[Pocket\x01]\nValue Item0=\x01\x02\n", 28), {}},
-        {QByteArray("[Pocket]\nValue Item0=\x00\xff\n", 24), {QString::fromUtf8(QByteArray("\x00\xff", 2)) + "|non exists"}},
+        {QByteArray("[Pocket]\nValue Item0=\x00\xff\n", 24),
+         {QString::fromUtf8(QByteArray("\x00\xff", 2)) + "|non exists"}},
     };
     for (const Case& c : cases) {
         Put(c.file);
