@@ -100,7 +100,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     std::unique_ptr<QEvent> copy(key->clone());
     QPointer<QObject> receiver(watched);
     RunGuarded([this, code] { FormKeyDown(code); });
-    if (!text.isEmpty())
+    // Alt with a letter works the menus; it types no character.
+    if (!text.isEmpty() && !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
         RunGuarded([this, ch = text[0]] { FormKeyPress(ch); });
     // The control that had the focus still gets the key. It is handed over
     // here, so that the window's look at it stays one look even when the

@@ -46,6 +46,8 @@ TEST_F(Keyboard, TypedCharactersPressTheirButtons)
     }
     TakeMessages();
     clicked.clear();
+    QTest::keyClick(QApplication::focusWidget(), 'e', Qt::AltModifier);
+    EXPECT_TRUE(clicked.empty()) << "Alt+E types no digit";
     PressKey(form.get(), Qt::Key_Escape);
     EXPECT_EQ(clicked, std::vector<int>{24});
     EXPECT_EQ(display(), "0");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -75,6 +76,9 @@ TEST(Numeric, FunctionsAndTheirFaults)
     EXPECT_EQ(ErrorOf([] { ToDouble(Exp(710)); }), "Floating point overflow");
     EXPECT_EQ(ErrorOf([] { ToDouble(Sinh(1000)); }), "Floating point overflow");
     EXPECT_EQ(ErrorOf([] { ToDouble(Cosh(-1000)); }), "Floating point overflow");
+    // No special value is ever formatted; asking for one is a fault, not garbage.
+    EXPECT_EQ(ErrorOf([] { DecimalText(HUGE_VAL, ","); }), "Invalid floating point operation");
+    EXPECT_EQ(ErrorOf([] { DecimalText(std::nan(""), ","); }), "Invalid floating point operation");
 }
 
 } // namespace
