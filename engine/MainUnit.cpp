@@ -197,6 +197,7 @@ TBitBtn* TFormMain::AddKey(int n, const QString& caption, int left, int top, int
 void TFormMain::CreateControls()
 {
     setWindowTitle(QStringLiteral("Zerkel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zerkel.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 

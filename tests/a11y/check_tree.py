@@ -61,6 +61,7 @@ def main():
     missing = [n for n in names if n not in buttons]
     check(not missing, "all 63 keypad buttons named by their command (missing: %s)" % missing)
     check(buttons.get("pocket") == ["Complex expression"], "pocket button described as 'Complex expression'")
+    check(len(buttons.get("Empty", [])) == 11, "eleven custom buttons named by their caption 'Empty'")
     for desc, text in (("Display", "0"), ("Memory", "M: 0"), ("Stack", "0"), ("Operator", "")):
         check(by_desc.get(desc) == text, "label described '%s' reads %r (got %r)" % (desc, text, by_desc.get(desc)))
     for r in ("Hex", "Dec", "Oct", "Bin", "Deg", "Rad", "Grad"):
