@@ -3,6 +3,8 @@
 #include "engine/CalcError.h"
 #include "engine/NumberText.h"
 
+#include "common/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,16 +15,6 @@ namespace {
 std::string Text(Ext v)
 {
     return DecimalText(ToDouble(v), ",");
-}
-
-std::string ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const CalcError& e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 TEST(Numeric, PowerByRepeatedSquaringAndItsFaults)

@@ -4,6 +4,8 @@
 
 #include "platform/TempProfile.h"
 
+#include "common/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,16 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const CalcError& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 class IniFile : public TempProfileTest {
 protected:

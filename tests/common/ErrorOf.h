@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/CalcError.h"
+
+#include <functional>
+#include <string>
+
+// The message of the CalcError that f raises, or "no error".
+inline std::string ErrorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const CalcError& e) {
+        return e.what();
+    }
+    return "no error";
+}
