@@ -62,7 +62,7 @@ void TFormMain::MouseUpTotal()
 
 bool TFormMain::PocketEditorActive() const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = focusWidget();
     return focus && focus != ListViewPocket && ListViewPocket->isAncestorOf(focus);
 }
 
@@ -75,8 +75,10 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != this)
         return false;
     // A key travels from the focused control up through its parents; the
-    // window looks at it once, when it reaches its first receiver.
-    QWidget* focus = QApplication::focusWidget();
+    // window looks at it once, when it reaches its first receiver: the
+    // window's focus control (which gets the keys even while no window
+    // manager has made the window active), else the window itself.
+    QWidget* focus = focusWidget();
     if (watched != (focus ? focus : this))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

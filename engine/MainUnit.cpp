@@ -365,6 +365,8 @@ void TFormMain::FormCreate()
     PendingApplied = true;
     EntryInProgress = true;
     LoadPocket();
+    // "=" is the control that takes the keys, from the very first one.
+    CommandTable[16].Button->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormMain::ReadRegionalSettings()
