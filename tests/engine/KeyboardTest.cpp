@@ -149,3 +149,20 @@ TEST_F(Keyboard, F1AsksForTheHelpAtItsKeyword)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Keyboard, KeysWorkBeforeAnyWindowIsActive)
+{
+    // Without a window manager nothing activates the window; the keys then go
+    // to the window's focus control, which is "=" from the start.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(form->focusWidget(), Key(16));
+    for (char c : std::string("2+3"))
+        QTest::keyClick(form->focusWidget(), c);
+    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(display(), "5");
+    EXPECT_EQ(pocket(), QStringList{"5|2+3"});
+}
+
+} // namespace
