@@ -73,8 +73,13 @@ def main():
     # The display follows the calculation: press 7 through the bus and read it back.
     seven = [n for n in nodes if n.getRoleName() == "push button" and n.name == "7"][0]
     seven.queryAction().doAction(0)
-    time.sleep(0.5)
-    display = [n for n in walk(app) if n[0].getRoleName() == "label" and n[0].description == "Display"][0][0]
+    display = None
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        display = [n for n, _ in walk(app) if n.getRoleName() == "label" and n.description == "Display"][0]
+        if display.name == "7":
+            break
+        time.sleep(0.2)
     check(display.name == "7", "after pressing 7 the display reads %r" % display.name)
     print("%d checks failed" % len(failures))
     return 1 if failures else 0
