@@ -22,17 +22,8 @@ protected:
         createFormInSetUp = false;
         GuiTest::SetUp();
     }
-    void PutButtons(const QByteArray& bytes)
-    {
-        QFile f(ProfilePath("Buttons.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray ButtonsFile()
-    {
-        QFile f(ProfilePath("Buttons.ini"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void PutButtons(const QByteArray& bytes) { PutProfileFile("Buttons.ini", bytes); }
+    QByteArray ButtonsFile() const { return ProfileFileBytes("Buttons.ini"); }
     TBitBtn* Custom(int i) const { return Key(100 + i); }
     void Click(int i) { QTest::mouseClick(Custom(i), Qt::LeftButton); }
     // Answers the fill dialog with the given formula (and OK), checking what it proposes.

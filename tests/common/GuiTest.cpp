@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
@@ -181,4 +182,17 @@ void TypeKeys(QWidget* window, const QString& text)
 void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(KeyTarget(window), key, modifiers);
+}
+
+void GuiTest::PutProfileFile(const QString& fileName, const QByteArray& bytes)
+{
+    QFile f(ProfilePath(fileName));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray GuiTest::ProfileFileBytes(const QString& fileName) const
+{
+    QFile f(ProfilePath(fileName));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }

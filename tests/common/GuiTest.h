@@ -56,6 +56,10 @@ protected:
     void AnswerNextModal(std::function<void(QWidget*)> action);
 
     QString ProfilePath(const QString& fileName) const;
+    // Writes a hand-made file into the profile directory; reads one back
+    // ("<missing>" when there is none).
+    void PutProfileFile(const QString& fileName, const QByteArray& bytes);
+    QByteArray ProfileFileBytes(const QString& fileName) const;
 
     std::unique_ptr<QTemporaryDir> profile;
     std::unique_ptr<TFormMain> form;

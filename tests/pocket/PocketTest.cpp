@@ -17,17 +17,8 @@ protected:
         createFormInSetUp = false;
         GuiTest::SetUp();
     }
-    void Put(const QByteArray& bytes)
-    {
-        QFile f(ProfilePath("Pocket.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray Bytes()
-    {
-        QFile f(ProfilePath("Pocket.ini"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    void Put(const QByteArray& bytes) { PutProfileFile("Pocket.ini", bytes); }
+    QByteArray Bytes() const { return ProfileFileBytes("Pocket.ini"); }
     void Restart()
     {
         DestroyForm();
