@@ -1,7 +1,7 @@
 #include "analyzer/EnterExp.h"
 
 #include "platform/Help.h"
-#include "shell/ErrorGuard.h"
+#include "platform/ErrorGuard.h"
 
 #include <QLabel>
 #include <QLineEdit>

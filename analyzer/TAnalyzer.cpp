@@ -1,7 +1,7 @@
 #include "analyzer/TAnalyzer.h"
 
 #include "analyzer/Funcs.h"
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 #include "engine/NumberText.h"
 #include "engine/Numeric.h"
 

@@ -1,7 +1,7 @@
 #include "buttons/FillCust.h"
 
 #include "platform/Help.h"
-#include "shell/ErrorGuard.h"
+#include "platform/ErrorGuard.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
 // Command execution: binary operators, parentheses and "PI".
 #include "engine/MainUnit.h"
 
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 #include "engine/Numeric.h"
 #include "platform/Dialogs.h"
 

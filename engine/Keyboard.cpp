@@ -2,7 +2,7 @@
 #include "engine/MainUnit.h"
 
 #include "platform/Help.h"
-#include "shell/ErrorGuard.h"
+#include "platform/ErrorGuard.h"
 
 #include <QApplication>
 #include <QKeyEvent>

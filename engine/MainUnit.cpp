@@ -1,7 +1,7 @@
 #include "engine/MainUnit.h"
 
 #include "analyzer/EnterExp.h"
-#include "shell/ErrorGuard.h"
+#include "platform/ErrorGuard.h"
 
 #include <cstring>
 

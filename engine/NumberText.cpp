@@ -1,6 +1,6 @@
 #include "engine/NumberText.h"
 
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 #include "engine/Numeric.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/Numeric.h"
 
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 
 #include <cfloat>
 #include <cmath>

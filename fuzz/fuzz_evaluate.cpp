@@ -2,7 +2,7 @@
 // ordinary outcomes; a crash, a hang, a sanitizer report, any other exception
 // or a broken promise below is a finding.
 #include "analyzer/TAnalyzer.h"
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 #include "engine/NumberText.h"
 
 #include <cfloat>

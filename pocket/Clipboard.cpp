@@ -1,7 +1,7 @@
 // Cut, Copy and Paste of number texts through the system clipboard.
 #include "engine/MainUnit.h"
 
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 #include "analyzer/TAnalyzer.h"
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
 #include "engine/NumberText.h"
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 #include "engine/Numeric.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/Numeric.h"
 #include "analyzer/Funcs.h"
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 #include "engine/NumberText.h"
 
 #include "common/ErrorOf.h"

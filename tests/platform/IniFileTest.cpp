@@ -1,5 +1,5 @@
 #include "platform/IniFile.h"
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 #include "platform/Profile.h"
 
 #include "platform/TempProfile.h"

@@ -1,5 +1,5 @@
 #include "buttons/ListButt.h"
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 #include "platform/Profile.h"
 
 #include "platform/TempProfile.h"

@@ -1,6 +1,6 @@
-#include "shell/ErrorGuard.h"
+#include "platform/ErrorGuard.h"
 
-#include "engine/CalcError.h"
+#include "platform/CalcError.h"
 #include "platform/Dialogs.h"
 
 #include <QString>

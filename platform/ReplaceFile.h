@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+enum class FileState { Missing, Read, Unreadable };
+
+// Reads the whole file into text. Only a regular file counts: a directory, a
+// device or a pipe in its place reads as Unreadable and never blocks.
+FileState ReadWholeFile(const std::filesystem::path& path, std::string& text);
+
+// Replaces a file's contents at once: the text is written to a temporary file
+// beside it, made durable, then renamed over the file, so readers see the old
+// file or the new one, never a mixture. A symbolic link is written through to
+// its target, so the link survives. The new file keeps the old one's
+// permissions. Returns false (and leaves the file as it was) on any failure.
+bool ReplaceFile(const std::filesystem::path& file, const std::string& text);
