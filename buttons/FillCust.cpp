@@ -1,7 +1,8 @@
 #include "buttons/FillCust.h"
 
-#include "platform/Help.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Help.h"
+#include "platform/OneLineEdit.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -35,6 +36,7 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
         edit->setGeometry(80, top, 180, 21);
         edit->setAccessibleName(QString::fromLatin1(caption));
         label->setBuddy(edit);
+        KeepOnOneLine(edit);
         edit->installEventFilter(this);
     };
     row("Label1", "Caption", "EditCaption", 16, Label1, EditCaption);

@@ -2,6 +2,8 @@
 
 #include "analyzer/EnterExp.h"
 #include "platform/ErrorGuard.h"
+#include "platform/FitLabel.h"
+#include "platform/OneLineEdit.h"
 
 #include <cstring>
 
@@ -15,6 +17,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,14 +103,33 @@ public:
     {
         if (index.column() != 0)
             return nullptr;
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            KeepOnOneLine(edit);
+        return editor;
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        // The pocket file holds a value per line.
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            model->setData(index, OnOneLine(edit->text()));
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
     }
 };
+
+// The display panel: its width, the width of its sunken frame, and where the
+// left operand and the operator stand in it.
+constexpr int kPanelWidth = 197;
+constexpr int kPanelFrame = 2;
+constexpr int kStackLeft = 91;
+constexpr int kOperatorLeft = 166;
+constexpr int kLabelGap = 4; // keeps a squeezed memory text apart from the operand
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
                  Qt::Alignment align, const char* description)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new TFitLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(left, top, width, height);
     label->setAlignment(align | Qt::AlignVCenter);
@@ -209,6 +231,10 @@ void TFormMain::CreateControls()
     StatusPanel0 = new QLabel(StatusBar1);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel0->setAccessibleDescription(QStringLiteral("History"));
+    // A long history is cut at the window's edge; it must never widen the
+    // window. Screen readers still get the whole text.
+    StatusPanel0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    StatusPanel0->setMinimumWidth(0);
     StatusBar1->addWidget(StatusPanel0, 1);
     setStatusBar(StatusBar1);
 
@@ -223,7 +249,7 @@ void TFormMain::CreateControls()
 
     DisplayPanel = new QFrame(client);
     DisplayPanel->setObjectName(QStringLiteral("DisplayPanel"));
-    DisplayPanel->setGeometry(7, 8, 197, 52);
+    DisplayPanel->setGeometry(7, 8, kPanelWidth, 52);
     DisplayPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     DisplayPanel->setAutoFillBackground(true);
     QPalette white = DisplayPanel->palette();
@@ -240,9 +266,14 @@ void TFormMain::CreateControls()
     Display->setFont(fixed);
     QFont small = font();
     small.setPixelSize(10);
-    Memory = AddLabel(DisplayPanel, "Memory", QStringLiteral("M: 0"), 3, 32, 86, 15, Qt::AlignLeft, "Memory");
-    Stack = AddLabel(DisplayPanel, "Stack", QStringLiteral("0"), 91, 31, 72, 15, Qt::AlignLeft, "Stack");
-    CurOperatorST = AddLabel(DisplayPanel, "CurOperatorST", QString(), 150, 35, 41, 13, Qt::AlignRight, "Operator");
+    // Each label keeps to its own stretch of the panel; a text longer than
+    // that is drawn narrower, never cut or run over its neighbour.
+    Memory = AddLabel(DisplayPanel, "Memory", QStringLiteral("M: 0"), 3, 32, kStackLeft - kLabelGap - 3, 15,
+                      Qt::AlignLeft, "Memory");
+    Stack = AddLabel(DisplayPanel, "Stack", QStringLiteral("0"), kStackLeft, 31, kOperatorLeft - kStackLeft, 15,
+                     Qt::AlignLeft, "Stack");
+    CurOperatorST = AddLabel(DisplayPanel, "CurOperatorST", QString(), kOperatorLeft, 35,
+                             kPanelWidth - kPanelFrame - kOperatorLeft, 13, Qt::AlignRight, "Operator");
     for (QLabel* label : {Memory, Stack, CurOperatorST})
         label->setFont(small);
 
@@ -300,6 +331,7 @@ void TFormMain::CreateControls()
     ListViewPocket->setHeaderLabels({QStringLiteral("Value"), QStringLiteral("Comment")});
     ListViewPocket->setColumnWidth(0, 70);
     ListViewPocket->setColumnWidth(1, 175);
+    ListViewPocket->header()->setStretchLastSection(false);
     ListViewPocket->setRootIsDecorated(false);
     ListViewPocket->setUniformRowHeights(true);
     ListViewPocket->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -128,4 +128,3 @@ bool ReplaceFile(const fs::path& file, const std::string& text)
         ::fsync(dir.Get());
     return true;
 }
-

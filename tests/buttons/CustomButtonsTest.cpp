@@ -6,6 +6,7 @@
 #include "shell/Application.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,6 +187,19 @@ TEST_F(CustomButtons, FillDialogKeys)
     dialog.exec();
     help::SetViewer({});
     EXPECT_EQ(anchor, "customizing-buttons");
+}
+
+TEST_F(CustomButtons, LineBreaksInTheFillDialogBecomeSpaces)
+{
+    TFormForFillCustomButton dialog(1);
+    for (QLineEdit* edit : {dialog.EditCaption, dialog.EditFormula, dialog.EditHint}) {
+        edit->selectAll();
+        QApplication::clipboard()->setText("X+1\nCaption=Evil\r\n[x]");
+        edit->paste();
+        EXPECT_EQ(edit->text(), "X+1 Caption=Evil  [x]");
+        edit->setText("a\rb");
+        EXPECT_EQ(edit->text(), "a b");
+    }
 }
 
 TEST_F(CustomButtons, StoreIsWrittenWhenTheSystemEndsTheProgram)

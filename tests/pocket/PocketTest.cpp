@@ -2,10 +2,13 @@
 #include "common/GuiTest.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -85,6 +88,30 @@ TEST_F(Pocket, ValueEditedInPlaceIsKept)
     row->setText(0, "abc");
     Restart();
     EXPECT_EQ(pocket(), QStringList{"abc|2+3"});
+}
+
+TEST_F(Pocket, LineBreaksPastedIntoTheEditorBecomeSpaces)
+{
+    CreateForm();
+    Press({"2", "+", "3", "="});
+    Press({"4", "*", "5", "="});
+    QTreeWidgetItem* row = List()->topLevelItem(0);
+    List()->setFocus();
+    List()->setCurrentItem(row);
+    List()->editItem(row, 0);
+    auto* editor = List()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->selectAll();
+    QApplication::clipboard()->setText("12\r\n[Other]\nx=1");
+    editor->paste();
+    EXPECT_EQ(editor->text(), "12  [Other] x=1");
+    PressKey(form.get(), Qt::Key_Return);
+    QApplication::processEvents();
+    const QStringList rows = {"12  [Other] x=1|(4)*5", "5|2+3"};
+    EXPECT_EQ(pocket(), rows);
+    Restart();
+    EXPECT_EQ(pocket(), rows);
 }
 
 TEST_F(Pocket, ClearPocketEmptiesTheListAndTheFileAtTheNextSave)
