@@ -1,12 +1,12 @@
 #include "buttons/FillCust.h"
 
-#include "platform/Help.h"
+#include "platform/DialogKeys.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Help.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +35,6 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
         edit->setGeometry(80, top, 180, 21);
         edit->setAccessibleName(QString::fromLatin1(caption));
         label->setBuddy(edit);
-        edit->installEventFilter(this);
     };
     row("Label1", "Caption", "EditCaption", 16, Label1, EditCaption);
     row("Label2", "Formula", "EditFormula", 46, Label2, EditFormula);
@@ -47,7 +46,6 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(left, 120, 75, 25);
-        b->installEventFilter(this);
         return b;
     };
     ButtonOk = button("ButtonOk", "OK", 18);
@@ -57,6 +55,7 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { RunGuarded([this] { ButtonHelpClick(); }); });
+    new DialogKeys(this, ButtonOk, ButtonCancel, ButtonHelp);
 
     FormCreate();
 }
@@ -80,28 +79,6 @@ void TFormForFillCustomButton::showEvent(QShowEvent* event)
 void TFormForFillCustomButton::FormShow()
 {
     EditCaption->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-// The dialog's keys, whichever control has the focus: Esc is Cancel, Enter is
-// OK (a focused button takes Enter itself), F1 is Help.
-bool TFormForFillCustomButton::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-        ButtonCancel->click();
-        return true;
-    }
-    if (key == Qt::Key_F1) {
-        ButtonHelp->click();
-        return true;
-    }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !qobject_cast<QPushButton*>(watched)) {
-        ButtonOk->click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFormForFillCustomButton::ButtonHelpClick()
