@@ -1,5 +1,6 @@
 #include "buttons/FillCust.h"
 
+#include "platform/DialogKeys.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Help.h"
 #include "platform/OneLineEdit.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +37,6 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
         edit->setAccessibleName(QString::fromLatin1(caption));
         label->setBuddy(edit);
         KeepOnOneLine(edit);
-        edit->installEventFilter(this);
     };
     row("Label1", "Caption", "EditCaption", 16, Label1, EditCaption);
     row("Label2", "Formula", "EditFormula", 46, Label2, EditFormula);
@@ -49,7 +48,6 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(left, 120, 75, 25);
-        b->installEventFilter(this);
         return b;
     };
     ButtonOk = button("ButtonOk", "OK", 18);
@@ -59,6 +57,7 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { RunGuarded([this] { ButtonHelpClick(); }); });
+    new DialogKeys(this, ButtonOk, ButtonCancel, ButtonHelp);
 
     FormCreate();
 }
@@ -82,28 +81,6 @@ void TFormForFillCustomButton::showEvent(QShowEvent* event)
 void TFormForFillCustomButton::FormShow()
 {
     EditCaption->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-// The dialog's keys, whichever control has the focus: Esc is Cancel, Enter is
-// OK (a focused button takes Enter itself), F1 is Help.
-bool TFormForFillCustomButton::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-        ButtonCancel->click();
-        return true;
-    }
-    if (key == Qt::Key_F1) {
-        ButtonHelp->click();
-        return true;
-    }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !qobject_cast<QPushButton*>(watched)) {
-        ButtonOk->click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFormForFillCustomButton::ButtonHelpClick()
