@@ -1,6 +1,8 @@
 // The eleven programmable buttons: a formula evaluated with X standing for the displayed value.
 #include "engine/MainUnit.h"
 
+#include "engine/Commands.h"
+
 #include "analyzer/TAnalyzer.h"
 #include "buttons/FillCust.h"
 #include "platform/Dialogs.h"
@@ -11,7 +13,7 @@ namespace {
 
 QString CustomButtonName(int i)
 {
-    return i < 10 ? QStringLiteral("BitBtn10%1").arg(i) : QStringLiteral("BitBtn1%1").arg(i);
+    return QStringLiteral("BitBtn%1").arg(cmd::kFirstCustomButton + i);
 }
 
 } // namespace
@@ -31,7 +33,7 @@ void TFormMain::ApplyCustomButtonCaptions()
 
 void TFormMain::CustomButtonClick(TBitBtn* button)
 {
-    const int i = button->objectName().right(2).toInt();
+    const int i = button->objectName().mid(6).toInt() - cmd::kFirstCustomButton;
     CoverButton& record = ButtonList->Buttons[static_cast<size_t>(i)];
 
     if (button->text() != QLatin1String("Empty")) {

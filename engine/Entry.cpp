@@ -1,6 +1,8 @@
 // Button dispatch and number entry.
 #include "engine/MainUnit.h"
 
+#include "engine/Commands.h"
+
 #include <QButtonGroup>
 #include <QLabel>
 
@@ -28,7 +30,7 @@ void TFormMain::CalcClickTotal(QObject* sender)
             return;
         ExecuteCommand(n, DisplayTextToValue(EntryText));
     }
-    if (n == 60)
+    if (n == cmd::kComplexExpression)
         ComplexExpressionCommand();
 }
 

@@ -1,8 +1,8 @@
 // Command execution: binary operators, parentheses and "PI".
 #include "engine/MainUnit.h"
 
-#include "platform/CalcError.h"
 #include "engine/Numeric.h"
+#include "platform/CalcError.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>

@@ -1,6 +1,8 @@
 // Unary functions, memory keys, "Clear" and the pocket entry of "=".
 #include "engine/MainUnit.h"
 
+#include "engine/Commands.h"
+
 #include "analyzer/Funcs.h"
 #include "engine/Numeric.h"
 
@@ -79,18 +81,18 @@ const UnaryFunction kFunctions[] = {
 // Degrees and grads convert through the program's pi, multiplying first.
 double AngleToRadians(double x, int unit)
 {
-    if (unit == 0)
+    if (unit == angle::kDegrees)
         return ToDouble(Div(Mul(kPiExt, x), 180));
-    if (unit == 2)
+    if (unit == angle::kGrads)
         return ToDouble(Div(Mul(kPiExt, x), 200));
     return x;
 }
 
 double RadiansToAngle(double r, int unit)
 {
-    if (unit == 0)
+    if (unit == angle::kDegrees)
         return ToDouble(Div(Mul(r, 180), kPiExt));
-    if (unit == 2)
+    if (unit == angle::kGrads)
         return ToDouble(Div(Mul(r, 200), kPiExt));
     return r;
 }

@@ -1,8 +1,10 @@
 // Keyboard input: every key that means something becomes a click on a keypad button.
 #include "engine/MainUnit.h"
 
-#include "platform/Help.h"
+#include "engine/Commands.h"
+
 #include "platform/ErrorGuard.h"
+#include "platform/Help.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,7 +46,7 @@ void TFormMain::FormKeyPress(QChar ch)
 void TFormMain::FormKeyDown(int key)
 {
     if (key == Qt::Key_Backspace)
-        CommandTable[62].Button->click();
+        CommandTable[cmd::kBack].Button->click();
     if (key == Qt::Key_F1)
         help::ShowHelp(QStringLiteral("Zerkel"));
 }
@@ -52,12 +54,12 @@ void TFormMain::FormKeyDown(int key)
 void TFormMain::ListViewPocketKeyUp(int key)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        CommandTable[16].Button->click();
+        CommandTable[cmd::kEquals].Button->click();
 }
 
 void TFormMain::MouseUpTotal()
 {
-    CommandTable[16].Button->setFocus(Qt::MouseFocusReason);
+    CommandTable[cmd::kEquals].Button->setFocus(Qt::MouseFocusReason);
 }
 
 bool TFormMain::PocketEditorActive() const

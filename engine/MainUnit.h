@@ -55,45 +55,14 @@ public:
     static constexpr int kCommandCount = 63;
     static constexpr int kParenLevels = 21;
 
+    // ---- shell/Lifecycle.cpp: creation, first activation, destruction ----
     explicit TFormMain(QWidget* parent = nullptr);
     ~TFormMain() override;
 
-    // Click handler of all 63 keypad buttons.
-    void CalcClickTotal(QObject* sender);
-    // Handler of a change of the radix selection.
-    void RadioGroupIschislClick();
-
-    // Keyboard: typed characters press keypad buttons by their key texts.
-    int IndexOfKey(QChar ch) const;
-    void FormKeyPress(QChar ch);
-    void FormKeyDown(int key);
-    void ListViewPocketKeyUp(int key);
-    void MouseUpTotal();
-
-    // Edit menu and the pocket's context menu.
-    void Cut1Click();
-    void Copy1Click();
-    void Paste1Click();
-    void Clearpocket1Click();
-
-    // Custom buttons.
-    void ApplyCustomButtonCaptions();
-    void CustomButtonClick(TBitBtn* button);
-
-    // The pocket file.
-    void LoadPocket();
-    void SavePocket();
-
+    // ---- engine/MainUnit.cpp: the command table and the calculation state ----
     int IndexOfButton(const QObject* button) const;
     int IndexOfCommand(const QString& name) const;
     const CommandEntry& Command(int n) const { return CommandTable[static_cast<size_t>(n)]; }
-
-    // Number texts with the regional separator and the current radix.
-    QString ValueToDisplayText(double x) const;
-    double DisplayTextToValue(const QString& text);
-    QString DecimalText(double x) const;
-    double ParseDecimal(const QString& text) const;
-    double RadixTextToValue(const QString& text, int radix) const;
     QString DecimalSeparator() const { return Separator; }
 
     // Read-only views of the calculation state, for tests and diagnostics.
@@ -107,46 +76,90 @@ public:
     bool pendingApplied() const { return PendingApplied; }
     bool entryInProgress() const { return EntryInProgress; }
 
+    // ---- engine/Entry.cpp: click handler of all 63 keypad buttons ----
+    void CalcClickTotal(QObject* sender);
+
+    // ---- engine/Radix.cpp: number texts with the regional separator and the current radix ----
+    void RadioGroupIschislClick();
+    QString ValueToDisplayText(double x) const;
+    double DisplayTextToValue(const QString& text);
+    QString DecimalText(double x) const;
+    double ParseDecimal(const QString& text) const;
+    double RadixTextToValue(const QString& text, int radix) const;
+
+    // ---- engine/Keyboard.cpp: typed characters press keypad buttons by their key texts ----
+    int IndexOfKey(QChar ch) const;
+    void FormKeyPress(QChar ch);
+    void FormKeyDown(int key);
+    void ListViewPocketKeyUp(int key);
+    void MouseUpTotal();
+
+    // ---- pocket/Clipboard.cpp: the Edit menu ----
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+
+    // ---- pocket/Pocket.cpp: the pocket and its file ----
+    void Clearpocket1Click();
+    void LoadPocket();
+    void SavePocket();
+
+    // ---- buttons/CustomButtons.cpp ----
+    void ApplyCustomButtonCaptions();
+    void CustomButtonClick(TBitBtn* button);
+
 protected:
-    bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;                         // shell/Lifecycle.cpp
+    void changeEvent(QEvent* event) override;                   // engine/MainUnit.cpp
+    void contextMenuEvent(QContextMenuEvent* event) override;   // shell/Menus.cpp
+    bool eventFilter(QObject* watched, QEvent* event) override; // engine/Keyboard.cpp
 
 private:
-    // Window construction.
-    void CreateControls();
-    TBitBtn* AddKey(int n, const QString& caption, int left, int top, int width, int height);
-    void CreateMenus();
-    void FormActivate();
+    // ---- shell/Lifecycle.cpp ----
     void FormCreate();
-    void ReadRegionalSettings();
-    bool PocketEditorActive() const;
-    QString ClipboardSourceText(bool& fromPocket) const;
-    void PlaceOnClipboard(const QString& text);
+    void FormActivate();
 
-    // Command table.
+    // ---- engine/FormLayout.cpp ----
+    void CreateControls();
+
+    // ---- shell/Menus.cpp ----
+    void CreateMenus();
+
+    // ---- engine/MainUnit.cpp ----
     void BuildCommandTable();
     void ClearParenStack();
     void InitDigitAlphabet();
+    void ReadRegionalSettings();
+    int AngleUnit() const;
+    void SetEntryText(const QString& text);
+    void ShowStatus(const QString& text);
 
-    // Number entry.
+    // ---- engine/Radix.cpp ----
+    int CurrentRadix() const;
+
+    // ---- engine/Entry.cpp ----
     void AppendDigit(const QString& ch);
     bool IsDigitCommand(const QString& name) const;
     void BackspaceEntry();
 
-    // Command execution.
+    // ---- engine/Execute.cpp ----
     void ExecuteCommand(int n, double x);
     void ApplyPendingOperator(int n, double x);
+
+    // ---- engine/Functions.cpp ----
     void ApplyFunction(int n, double X);
-    void ComplexExpressionCommand();
     bool ApplyUnaryFunction(const QString& name, double X);
 
-    int CurrentRadix() const;
-    int AngleUnit() const;
-    void SetEntryText(const QString& text);
-    void ShowStatus(const QString& text);
+    // ---- engine/Keyboard.cpp ----
+    bool PocketEditorActive() const;
+
+    // ---- analyzer/ComplexExpression.cpp ----
+    void ComplexExpressionCommand();
+
+    // ---- pocket/Pocket.cpp, pocket/Clipboard.cpp ----
     void InsertPocketRow(const QString& value, const QString& comment);
+    QString ClipboardSourceText(bool& fromPocket) const;
+    void PlaceOnClipboard(const QString& text);
 
     // ---- calculation state ----
     QString EntryText;
@@ -154,17 +167,13 @@ private:
     QString HistoryText;
     double Accumulator = 0;
     double MemoryValue = 0;
-    std::int32_t ShowFullWindow = -1;
-    std::int32_t AlwaysOnTop = 0;
-    std::int32_t ShowIcon = 0;
     std::array<CommandEntry, kCommandCount> CommandTable;
     std::array<ParenLevel, kParenLevels> ParenStack;
     std::array<QChar, 16> DigitAlphabet{};
     int ParenDepth = -1;
-    int PreviousRadix = 1;
+    int PreviousRadix = 1; // the decimal item
     bool PendingApplied = true;
     bool EntryInProgress = true;
-    std::unique_ptr<TListOfButtons> ButtonList;
     // Set when the protected "/" or "log" branch failed during the command
     // under way: an "=" in that command then files no pocket row, because the
     // shown value was never computed.
@@ -173,6 +182,12 @@ private:
     // Regional decimal separator, and the same as UTF-8 for the number texts.
     QString Separator;
     std::string SeparatorUtf8;
+
+    // ---- the custom buttons and the window settings ----
+    std::unique_ptr<TListOfButtons> ButtonList;
+    std::int32_t ShowFullWindow = -1;
+    std::int32_t AlwaysOnTop = 0;
+    std::int32_t ShowIcon = 0;
 
     // ---- controls ----
     QFrame* Bevel1 = nullptr;
@@ -191,12 +206,16 @@ private:
     QButtonGroup* GradButtons = nullptr;
     QTreeWidget* ListViewPocket = nullptr;
     TFormForEnterExpression* FormForEnterExpression = nullptr;
+
+    // ---- menus ----
     QMenu* Edit1 = nullptr;
     QAction* Cut1 = nullptr;
     QAction* Copy1 = nullptr;
     QAction* Paste1 = nullptr;
     QMenu* MainPopupMenu = nullptr;
     QAction* Clearpocket1 = nullptr;
+
+    // ---- keyboard and activation ----
     // Enter was pressed in the pocket list itself (not in its editor), so its
     // release presses "=".
     bool EnterPressedInPocket = false;

@@ -1,7 +1,7 @@
 #include "engine/NumberText.h"
 
-#include "platform/CalcError.h"
 #include "engine/Numeric.h"
+#include "platform/CalcError.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,14 +1,18 @@
 // Number texts in the current radix, and the radix switch.
 #include "engine/MainUnit.h"
 
+#include "engine/Commands.h"
+
 #include "engine/NumberText.h"
 
 #include <QButtonGroup>
 #include <QLabel>
 #include <QSignalBlocker>
 
-namespace {
-constexpr int kRadixOfItem[] = {16, 10, 8, 2};
+int TFormMain::CurrentRadix() const
+{
+    const int item = IschislButtons->checkedId();
+    return radix::kOfItem[item < 0 ? radix::kDecItem : item];
 }
 
 QString TFormMain::ValueToDisplayText(double x) const
@@ -43,7 +47,7 @@ void TFormMain::RadioGroupIschislClick()
     const int selected = IschislButtons->checkedId();
     QString converted;
     try {
-        const double v = RadixTextToValue(EntryText, kRadixOfItem[PreviousRadix]);
+        const double v = RadixTextToValue(EntryText, radix::kOfItem[PreviousRadix]);
         converted = ValueToDisplayText(v);
     } catch (...) {
         // The selection goes back to the radix the entry is written in, so the

@@ -22,7 +22,20 @@ std::string LowerAscii(std::string s)
     return s;
 }
 
+// A row of the pocket: the value, which the user may edit in place, and its comment.
+QTreeWidgetItem* MakePocketRow(const QString& value, const QString& comment)
+{
+    auto* row = new QTreeWidgetItem({value, comment});
+    row->setFlags(row->flags() | Qt::ItemIsEditable);
+    return row;
+}
+
 } // namespace
+
+void TFormMain::InsertPocketRow(const QString& value, const QString& comment)
+{
+    ListViewPocket->insertTopLevelItem(0, MakePocketRow(value, comment));
+}
 
 void TFormMain::LoadPocket()
 {
@@ -42,11 +55,8 @@ void TFormMain::LoadPocket()
         if (value == values.end())
             break;
         const auto comment = values.find("comment item" + std::to_string(n));
-        auto* item =
-            new QTreeWidgetItem({QString::fromStdString(value->second),
-                                 QString::fromStdString(comment == values.end() ? kMissing : comment->second)});
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-        rows << item;
+        rows << MakePocketRow(QString::fromStdString(value->second),
+                              QString::fromStdString(comment == values.end() ? kMissing : comment->second));
     }
     ListViewPocket->addTopLevelItems(rows);
 }

@@ -1,0 +1,78 @@
+// Start-up and shutdown of the main window.
+#include "engine/MainUnit.h"
+
+#include "analyzer/EnterExp.h"
+#include "engine/Commands.h"
+#include "platform/ErrorGuard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+
+// The pictures live in the resources of a static library, which the linker
+// would otherwise drop.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(zerkel);
+}
+
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
+{
+    InitResources();
+    setObjectName(QStringLiteral("FormMain"));
+    CreateControls();
+    CreateMenus();
+    RunGuarded([this] { FormCreate(); });
+    FormForEnterExpression = new TFormForEnterExpression(this);
+    qApp->installEventFilter(this);
+}
+
+TFormMain::~TFormMain()
+{
+    qApp->removeEventFilter(this);
+    // Shutdown: the pocket, then the custom buttons. A failure is reported and
+    // the rest still runs, so nothing else is lost with it.
+    RunGuarded([this] { SavePocket(); });
+    RunGuarded([this] {
+        if (ButtonList)
+            ButtonList->SaveButtons();
+    });
+    ButtonList.reset();
+}
+
+void TFormMain::FormCreate()
+{
+    ButtonList = std::make_unique<TListOfButtons>();
+    ApplyCustomButtonCaptions();
+    EntryText = QStringLiteral("0");
+    PendingOperator.clear();
+    Display->setText(EntryText);
+    ReadRegionalSettings();
+    BuildCommandTable();
+    ClearParenStack();
+    InitDigitAlphabet();
+    PendingOperator.clear();
+    HistoryText.clear();
+    PreviousRadix = radix::kDecItem;
+    PendingApplied = true;
+    EntryInProgress = true;
+    LoadPocket();
+    // "=" is the control that takes the keys, from the very first one.
+    CommandTable[cmd::kEquals].Button->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormMain::event(QEvent* event)
+{
+    // The first activation, when the window is first shown; the program's
+    // other windows are modal and hand the focus back without a new one.
+    if (event->type() == QEvent::WindowActivate && !Activated) {
+        Activated = true;
+        RunGuarded([this] { FormActivate(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void TFormMain::FormActivate()
+{
+    CommandTable[cmd::kEquals].Button->setFocus(Qt::ActiveWindowFocusReason);
+}
