@@ -1,0 +1,73 @@
+#include "shell/Settings.h"
+
+#include "platform/Registry.h"
+
+using namespace settings;
+
+namespace {
+
+// The store writes a Boolean as 1 or 0, whatever nonzero value the field holds.
+constexpr std::int32_t kStoredTrue = 1;
+constexpr std::int32_t kStoredFalse = 0;
+
+void ReadInto(const TRegistry& registry, const char* name, std::int32_t& field)
+{
+    if (registry.ValueExists(name))
+        field = registry.ReadInteger(name);
+}
+
+void ReadBooleanInto(const TRegistry& registry, const char* name, std::int32_t& field)
+{
+    if (registry.ValueExists(name))
+        field = registry.ReadInteger(name) != 0 ? kTrue : kFalse;
+}
+
+std::int32_t Stored(std::int32_t boolean)
+{
+    return boolean != 0 ? kStoredTrue : kStoredFalse;
+}
+
+} // namespace
+
+void ReadWindowSettings(WindowSettings& fields, WindowPosition& position)
+{
+    fields = WindowSettings{};
+    position = WindowPosition{};
+    TRegistry registry;
+    if (registry.OpenKey(kShowingKey, true)) {
+        ReadBooleanInto(registry, kShowFullWindow, fields.ShowFullWindow);
+        ReadInto(registry, kShowIcon, fields.ShowIcon);
+        ReadBooleanInto(registry, kAlwaysOnTop, fields.AlwaysOnTop);
+        registry.CloseKey();
+    }
+    if (registry.OpenKey(kPositionKey, true)) {
+        ReadInto(registry, kLeftCorner, position.Left);
+        ReadInto(registry, kTopCorner, position.Top);
+        registry.CloseKey();
+    }
+}
+
+void WriteWindowSettings(const WindowSettings& fields, const WindowPosition& position)
+{
+    TRegistry registry;
+    // A key that cannot be opened makes the first write of its values fail.
+    registry.OpenKey(kShowingKey, true);
+    registry.WriteInteger(kShowFullWindow, Stored(fields.ShowFullWindow));
+    registry.WriteInteger(kAlwaysOnTop, Stored(fields.AlwaysOnTop));
+    registry.WriteInteger(kShowIcon, fields.ShowIcon);
+    registry.CloseKey();
+    registry.OpenKey(kPositionKey, true);
+    registry.WriteInteger(kLeftCorner, position.Left);
+    registry.WriteInteger(kTopCorner, position.Top);
+    registry.CloseKey();
+}
+
+WindowPosition ReachablePosition(WindowPosition stored, std::int32_t outerWidth, std::int32_t outerHeight,
+                                 std::int32_t screenWidth, std::int32_t screenHeight)
+{
+    if (screenWidth < stored.Left)
+        stored.Left = screenWidth - outerWidth;
+    if (screenHeight < stored.Top)
+        stored.Top = screenHeight - outerHeight;
+    return stored;
+}

@@ -1,0 +1,397 @@
+#include "platform/Registry.h"
+#include "platform/Profile.h"
+
+#include "platform/TempProfile.h"
+
+#include "common/ErrorOf.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <random>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+const std::string kShowing = "SOFTWARE\\Velk\\Zerkel\\Showing";
+const std::string kPosition = "SOFTWARE\\Velk\\Zerkel\\Position";
+const std::string kShowingLine = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]";
+const std::string kPositionLine = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Position]";
+
+class Registry : public TempProfileTest {
+protected:
+    fs::path File() const { return Root() / "Registry.reg"; }
+    void Put(const std::string& bytes) const { WriteBytes(File(), bytes); }
+    std::string Bytes() const { return ReadBytes(File()); }
+};
+
+TEST_F(Registry, ReadsGoodFilesWithAnyLineBreaks)
+{
+    const std::vector<std::string> lines = {
+        "REGEDIT4",
+        "",
+        "; kept by hand",
+        kShowingLine,
+        "\"ShowFullWindow\"=dword:00000000",
+        "  \"showicon\" =  DWORD:0000000A  ",
+        "\"AlwaysOnTop\"=dword:1",
+        "\"Spaced Name\"=dword:ffffffff",
+        "\"Quote\\\"And\\\\Slash\"=dword:80000000",
+        "\"Dup\"=dword:00000001",
+        "\"Dup\"=dword:00000002",
+        "\"Binary\"=hex:01,02,\\",
+        "  03,04",
+        "",
+        kPositionLine,
+        "\"LeftCorner\"=dword:fffffff6",
+        "\"ShowIcon\"=dword:00000005",
+        "",
+        "[hkey_local_machine\\software\\velk\\zerkel\\SHOWING]",
+        "\"Dup\"=dword:00000003",
+        "\"Later\"=dword:7fffffff",
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]",
+        "\"TopCorner\"=dword:00000009",
+    };
+    struct Case {
+        const std::string& key;
+        const char* name;
+        bool exists;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {kShowing, "ShowFullWindow", true, 0},
+        {kShowing, "SHOWICON", true, 10},
+        {kShowing, "AlwaysOnTop", true, 1},
+        {kShowing, "Spaced Name", true, -1},
+        {kShowing, "Quote\"And\\Slash", true, INT32_MIN},
+        {kShowing, "Dup", true, 3}, // the last occurrence counts, as when the file is imported
+        {kShowing, "Later", true, INT32_MAX},
+        {kShowing, "LeftCorner", false, 0},
+        {kShowing, "  03,04", false, 0},
+        {kPosition, "LeftCorner", true, -10},
+        {kPosition, "ShowIcon", true, 5},
+        {kPosition, "TopCorner", false, 0},
+    };
+    struct Variant {
+        const char* name;
+        std::string prefix;
+        std::string lineBreak;
+        bool finalBreak;
+    };
+    const Variant variants[] = {
+        {"CR LF", "", "\r\n", true},
+        {"LF", "", "\n", true},
+        {"LF, unterminated last line", "", "\n", false},
+        {"CR LF, byte order mark", "\xEF\xBB\xBF", "\r\n", false},
+    };
+    for (const Variant& variant : variants) {
+        std::string text = variant.prefix;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            text += lines[i] + (i + 1 < lines.size() || variant.finalBreak ? variant.lineBreak : "");
+        Put(text);
+        TRegistry registry;
+        for (const Case& c : cases) {
+            ASSERT_TRUE(registry.OpenKey(c.key, false)) << variant.name;
+            EXPECT_EQ(registry.ValueExists(c.name), c.exists) << variant.name << ": " << c.name;
+            if (c.exists)
+                EXPECT_EQ(registry.ReadInteger(c.name), c.value) << variant.name << ": " << c.name;
+            else
+                EXPECT_EQ(ErrorOf([&] { registry.ReadInteger(c.name); }), "Failed to get data for '"s + c.name + "'")
+                    << variant.name;
+        }
+        ASSERT_TRUE(registry.OpenKey("\\SOFTWARE\\OTHER\\", false)) << variant.name;
+        EXPECT_EQ(registry.ReadInteger("TopCorner"), 9) << variant.name;
+        EXPECT_FALSE(registry.OpenKey("SOFTWARE\\Velk", false)) << variant.name;
+        EXPECT_FALSE(registry.HasCurrentKey());
+        EXPECT_FALSE(registry.ValueExists("ShowIcon"));
+        EXPECT_EQ(Bytes(), text) << "reading never writes";
+    }
+}
+
+TEST_F(Registry, RoundTripWritesTheExactFile)
+{
+    TRegistry registry;
+    EXPECT_EQ(registry.Path(), File());
+    ASSERT_TRUE(registry.OpenKey(kShowing, true));
+    EXPECT_EQ(Bytes(), "REGEDIT4\r\n\r\n" + kShowingLine + "\r\n\r\n");
+
+    const std::string expected = "REGEDIT4\r\n"
+                                 "\r\n" +
+                                 kShowingLine +
+                                 "\r\n"
+                                 "\"ShowFullWindow\"=dword:00000001\r\n"
+                                 "\"AlwaysOnTop\"=dword:00000000\r\n"
+                                 "\"ShowIcon\"=dword:00000002\r\n"
+                                 "\r\n" +
+                                 kPositionLine +
+                                 "\r\n"
+                                 "\"LeftCorner\"=dword:fffffffb\r\n"
+                                 "\"TopCorner\"=dword:7fffffff\r\n"
+                                 "\r\n";
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(registry.OpenKey(kShowing, true));
+        registry.WriteInteger("ShowFullWindow", 1);
+        registry.WriteInteger("AlwaysOnTop", 0);
+        registry.WriteInteger("ShowIcon", 2);
+        ASSERT_TRUE(registry.OpenKey(kPosition, true));
+        registry.WriteInteger("LeftCorner", -5);
+        registry.WriteInteger("TopCorner", INT32_MAX);
+        EXPECT_EQ(Bytes(), expected) << "round " << round;
+    }
+    EXPECT_EQ(registry.ReadInteger("LeftCorner"), -5);
+    ASSERT_TRUE(registry.OpenKey(kShowing, false));
+    EXPECT_EQ(registry.ReadInteger("ShowIcon"), 2);
+
+    registry.WriteInteger("showicon", INT32_MIN);
+    std::string changed = expected;
+    changed.replace(changed.find("\"ShowIcon\"=dword:00000002"), 25, "\"showicon\"=dword:80000000");
+    EXPECT_EQ(Bytes(), changed);
+    EXPECT_EQ(Entries(Root()), std::vector<std::string>{"Registry.reg"});
+}
+
+TEST_F(Registry, WritesKeepWhatTheProgramDoesNotKnow)
+{
+    // LF line breaks, Windows-1252 bytes, comments, binary data over two lines,
+    // a key of its own and the unnamed value.
+    const std::string original = "REGEDIT4\n"
+                                 "\n"
+                                 "; caf\xE9 notes\n" +
+                                 kShowingLine +
+                                 "\n"
+                                 "\"Caf\xE9\"=\"cr\xE8me\"\n"
+                                 "\"ShowIcon\"=hex:02,00,\\\n"
+                                 "  00,00\n"
+                                 "\"Unknown\"=dword:00000007\n"
+                                 "\n"
+                                 "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other\xFF]\n"
+                                 "@=\"default\"\n"
+                                 "\"ShowIcon\"=dword:00000001\n";
+    Put(original);
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kShowing, false));
+    registry.WriteInteger("ShowIcon", 2);
+    registry.WriteInteger("AlwaysOnTop", 1);
+    ASSERT_TRUE(registry.OpenKey(kPosition, true));
+    registry.WriteInteger("LeftCorner", 10);
+    EXPECT_EQ(Bytes(), "REGEDIT4\n"
+                       "\n"
+                       "; caf\xE9 notes\n" +
+                           kShowingLine +
+                           "\n"
+                           "\"Caf\xE9\"=\"cr\xE8me\"\n"
+                           "\"ShowIcon\"=dword:00000002\r\n"
+                           "\"Unknown\"=dword:00000007\n"
+                           "\"AlwaysOnTop\"=dword:00000001\r\n"
+                           "\n"
+                           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other\xFF]\n"
+                           "@=\"default\"\n"
+                           "\"ShowIcon\"=dword:00000001\n"
+                           "\r\n" +
+                           kPositionLine +
+                           "\r\n"
+                           "\"LeftCorner\"=dword:0000000a\r\n"
+                           "\r\n");
+    ASSERT_TRUE(registry.OpenKey("SOFTWARE\\Other\xFF", false));
+    EXPECT_EQ(registry.ReadInteger("ShowIcon"), 1);
+    EXPECT_TRUE(registry.ValueExists(""));
+    ASSERT_TRUE(registry.OpenKey(kShowing, false));
+    EXPECT_TRUE(registry.ValueExists("CAF\xE9"));
+    EXPECT_FALSE(registry.ValueExists("caf\xC9")) << "only ASCII letters fold";
+    EXPECT_FALSE(registry.ValueExists("  00,00"));
+}
+
+TEST_F(Registry, WhereNewKeysAndValuesGo)
+{
+    const std::string value = "\"ShowIcon\"=dword:00000000\r\n";
+    const std::string fresh = "REGEDIT4\r\n\r\n" + kShowingLine + "\r\n" + value + "\r\n";
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"no file", "", fresh},
+        {"byte order mark only", "\xEF\xBB\xBF", fresh},
+        {"white space only", " \r\n\t\n\r\n", fresh},
+        {"header without line break", "REGEDIT4", "REGEDIT4\r\n\r\n" + kShowingLine + "\r\n" + value + "\r\n"},
+        {"no header", "; notes\n", "; notes\n\r\n" + kShowingLine + "\r\n" + value + "\r\n"},
+        {"unterminated last value", kShowingLine + "\r\n\"A\"=dword:1", kShowingLine + "\r\n\"A\"=dword:1\r\n" + value},
+        {"before the blank lines of the key", kShowingLine + "\n\"A\"=dword:1\n\n\n[Other]\n",
+         kShowingLine + "\n\"A\"=dword:1\n" + value + "\n\n[Other]\n"},
+        {"into the key's last occurrence",
+         kShowingLine + "\n\"A\"=dword:1\n[Other]\n[hkey_local_machine\\SOFTWARE\\VELK\\Zerkel\\Showing]\n",
+         kShowingLine + "\n\"A\"=dword:1\n[Other]\n[hkey_local_machine\\SOFTWARE\\VELK\\Zerkel\\Showing]\n" + value},
+        {"after binary data left open at the end", kShowingLine + "\n\"B\"=hex:01,\\\n",
+         kShowingLine + "\n\"B\"=hex:01,\\\n\r\n" + value},
+        {"over a string of the same name", kShowingLine + "\r\n\"showicon\"=\"2\"\r\n\"Z\"=dword:1\r\n",
+         kShowingLine + "\r\n" + value + "\"Z\"=dword:1\r\n"},
+        {"over binary data on two lines", kShowingLine + "\n\"ShowIcon\"=hex:01,\\\n 02\n\"Z\"=dword:1",
+         kShowingLine + "\n" + value + "\"Z\"=dword:1"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(File());
+        if (!c.before.empty())
+            Put(c.before);
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(kShowing, true)) << c.name;
+        registry.WriteInteger("ShowIcon", 0);
+        EXPECT_EQ(Bytes(), c.after) << c.name;
+        EXPECT_EQ(registry.ReadInteger("ShowIcon"), 0) << c.name;
+    }
+}
+
+TEST_F(Registry, ValuesOfAnotherTypeOrUnreadableData)
+{
+    const std::string invalidType = "Invalid data type for 'ShowIcon'";
+    const std::string failedToGet = "Failed to get data for 'ShowIcon'";
+    struct Case {
+        const char* data;
+        const std::string& message;
+    };
+    const Case cases[] = {
+        {"\"2\"", invalidType},
+        {"\"\"", invalidType},
+        {"hex:02,00,00,00", invalidType},
+        {"hex(4):02,00,00,00", invalidType},
+        {"hex(2):32,00,00,00", invalidType},
+        {"-", invalidType},
+        {"", invalidType},
+        {"2", invalidType},
+        {"dword:", failedToGet},
+        {"dword:000000001", failedToGet},
+        {"dword:0000000g", failedToGet},
+        {"dword:1 2", failedToGet},
+        {"dword:-1", failedToGet},
+        {"dword:0x1", failedToGet},
+    };
+    for (const Case& c : cases) {
+        Put("REGEDIT4\r\n\r\n" + kShowingLine + "\r\n\"ShowIcon\"=" + c.data + "\r\n\r\n");
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(kShowing, false)) << c.data;
+        EXPECT_TRUE(registry.ValueExists("ShowIcon")) << c.data;
+        EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("ShowIcon"); }), c.message) << c.data;
+        // Writing gives the value its proper type again.
+        registry.WriteInteger("ShowIcon", 3);
+        EXPECT_EQ(registry.ReadInteger("ShowIcon"), 3) << c.data;
+    }
+
+    TRegistry closed;
+    EXPECT_EQ(ErrorOf([&] { closed.ReadInteger("ShowIcon"); }), failedToGet);
+    EXPECT_EQ(ErrorOf([&] { closed.WriteInteger("ShowIcon", 1); }), "Failed to set data for 'ShowIcon'");
+    EXPECT_FALSE(closed.ValueExists("ShowIcon"));
+}
+
+TEST_F(Registry, WhatIsNotAFileHasNoKeys)
+{
+    fs::create_directories(File() / "inside");
+    TRegistry registry;
+    EXPECT_FALSE(registry.OpenKey(kShowing, false));
+    EXPECT_FALSE(registry.OpenKey(kShowing, true));
+    EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("ShowIcon", 1); }), "Failed to set data for 'ShowIcon'");
+    EXPECT_TRUE(fs::is_directory(File() / "inside"));
+    fs::remove_all(File());
+
+    // A pipe must not block the reader.
+    ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+    EXPECT_FALSE(registry.OpenKey(kShowing, true));
+    EXPECT_TRUE(fs::is_fifo(File()));
+}
+
+TEST_F(Registry, BinaryJunkNeverBreaksReadingOrWriting)
+{
+    const char alphabet[] = {'\0', '\r', '\n', '[', ']', '"', '=', '\\', '@', ' ', ':', 'd', 'w', 'o', 'r', '\xFF'};
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::mt19937 random(seed);
+        std::string junk(random() % 4000, '\0');
+        for (char& c : junk)
+            c = random() % 2 ? alphabet[random() % sizeof alphabet] : static_cast<char>(random());
+        // Half the files hold the key amid the junk, so the values go in among it.
+        const bool keyInside = seed % 2 == 0;
+        if (keyInside)
+            junk.insert(junk.size() / 2, "\n" + kShowingLine + "\n");
+        Put(junk);
+        TRegistry registry;
+        for (const std::string& key : {kShowing, std::string(), std::string("\"]\\\\"), junk.substr(0, 50)})
+            if (registry.OpenKey(key, false))
+                for (const std::string& name : {std::string("ShowIcon"), std::string(), junk.substr(0, 20)})
+                    if (registry.ValueExists(name))
+                        ErrorOf([&] { registry.ReadInteger(name); });
+        ASSERT_TRUE(registry.OpenKey(kShowing, true)) << "seed " << seed;
+        registry.WriteInteger("ShowIcon", 7);
+        registry.WriteInteger("AlwaysOnTop", -7);
+        EXPECT_EQ(registry.ReadInteger("ShowIcon"), 7) << "seed " << seed;
+        EXPECT_EQ(registry.ReadInteger("AlwaysOnTop"), -7) << "seed " << seed;
+        if (!keyInside) {
+            EXPECT_EQ(Bytes().substr(0, junk.size()), junk) << "seed " << seed;
+        }
+    }
+}
+
+TEST_F(Registry, HugeFilesAreReadAndKeptByWrites)
+{
+    const std::string huge(8 << 20, 'x');
+    const std::string before = "REGEDIT4\r\n\r\n[Junk]\r\n" + huge + "\r\n\"Key\"=\"" + huge + "\"\r\n\r\n";
+    Put(before + kShowingLine + "\r\n\"ShowIcon\"=dword:00000001\r\n\r\n");
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kShowing, false));
+    EXPECT_EQ(registry.ReadInteger("ShowIcon"), 1);
+    registry.WriteInteger("ShowIcon", 2);
+    EXPECT_EQ(Bytes(), before + kShowingLine + "\r\n\"ShowIcon\"=dword:00000002\r\n\r\n");
+}
+
+TEST_F(Registry, FailedWritesNameTheValue)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> arrange;
+    };
+    const Case cases[] = {
+        {"profile directory below a regular file",
+         [](const fs::path& root) {
+             WriteBytes(root / "plain", "not a directory");
+             SetProfileDirectory(root / "plain" / "Zerkel");
+         }},
+        {"directory in place of the file",
+         [](const fs::path& root) { fs::create_directories(root / "Registry.reg" / "x"); }},
+        {"loop of symbolic links",
+         [](const fs::path& root) {
+             fs::create_symlink("Loop.reg", root / "Registry.reg");
+             fs::create_symlink("Registry.reg", root / "Loop.reg");
+         }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Root());
+        fs::create_directory(Root());
+        SetProfileDirectory(Root());
+        c.arrange(Root());
+        const auto before = Entries(Root());
+        TRegistry registry;
+        EXPECT_FALSE(registry.OpenKey(kShowing, true)) << c.name;
+        EXPECT_FALSE(registry.ValueExists("ShowIcon")) << c.name;
+        EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("ShowIcon", 1); }), "Failed to set data for 'ShowIcon'")
+            << c.name;
+        EXPECT_EQ(Entries(Root()), before) << c.name;
+    }
+}
+
+TEST_F(Registry, WriteRefusedAfterTheKeyWasOpened)
+{
+    const fs::path profile = Root() / "config";
+    SetProfileDirectory(profile);
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kShowing, true));
+    registry.WriteInteger("ShowIcon", 1);
+    // The profile directory disappears under the running program, and a file takes its place.
+    fs::remove_all(profile);
+    WriteBytes(profile, "in the way");
+    EXPECT_FALSE(registry.ValueExists("ShowIcon"));
+    EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("ShowIcon"); }), "Failed to get data for 'ShowIcon'");
+    EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("AlwaysOnTop", 1); }), "Failed to set data for 'AlwaysOnTop'");
+    EXPECT_EQ(ReadBytes(profile), "in the way");
+}
+
+} // namespace

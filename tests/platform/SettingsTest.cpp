@@ -1,0 +1,249 @@
+#include "shell/Settings.h"
+#include "platform/Profile.h"
+
+#include "platform/TempProfile.h"
+
+#include "common/ErrorOf.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <ostream>
+
+namespace fs = std::filesystem;
+
+std::ostream& operator<<(std::ostream& out, const WindowSettings& s)
+{
+    return out << "{ShowFullWindow " << s.ShowFullWindow << ", AlwaysOnTop " << s.AlwaysOnTop << ", ShowIcon "
+               << s.ShowIcon << "}";
+}
+
+std::ostream& operator<<(std::ostream& out, const WindowPosition& p)
+{
+    return out << "{" << p.Left << ", " << p.Top << "}";
+}
+
+namespace {
+
+const std::string kShowingLine = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]";
+const std::string kPositionLine = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Position]";
+
+using Values = std::map<std::string, std::string>; // value name -> its data as the file writes it
+
+class Settings : public TempProfileTest {
+protected:
+    fs::path File() const { return Root() / "Registry.reg"; }
+
+    // A file holding the given values of the two keys.
+    void Store(const Values& showing, const Values& position) const
+    {
+        std::string text = "REGEDIT4\r\n\r\n" + kShowingLine + "\r\n";
+        for (const auto& [name, data] : showing)
+            text += "\"" + name + "\"=" + data + "\r\n";
+        text += "\r\n" + kPositionLine + "\r\n";
+        for (const auto& [name, data] : position)
+            text += "\"" + name + "\"=" + data + "\r\n";
+        WriteBytes(File(), text + "\r\n");
+    }
+
+    // Fields that are not the defaults, to see that reading resets them.
+    static constexpr WindowSettings kStale{0, 5, 9};
+    static constexpr WindowPosition kStalePosition{-1, -1};
+};
+
+TEST_F(Settings, FirstStartWithNothingStored)
+{
+    WindowSettings fields = kStale;
+    WindowPosition position = kStalePosition;
+    ReadWindowSettings(fields, position);
+    EXPECT_EQ(fields, (WindowSettings{-1, 0, 0}));
+    EXPECT_EQ(position, (WindowPosition{10, 10}));
+    // Loading creates the two keys.
+    EXPECT_EQ(ReadBytes(File()), "REGEDIT4\r\n\r\n" + kShowingLine + "\r\n\r\n" + kPositionLine + "\r\n\r\n");
+
+    WriteWindowSettings(fields, position);
+    EXPECT_EQ(ReadBytes(File()), "REGEDIT4\r\n"
+                                 "\r\n" +
+                                     kShowingLine +
+                                     "\r\n"
+                                     "\"ShowFullWindow\"=dword:00000001\r\n"
+                                     "\"AlwaysOnTop\"=dword:00000000\r\n"
+                                     "\"ShowIcon\"=dword:00000000\r\n"
+                                     "\r\n" +
+                                     kPositionLine +
+                                     "\r\n"
+                                     "\"LeftCorner\"=dword:0000000a\r\n"
+                                     "\"TopCorner\"=dword:0000000a\r\n"
+                                     "\r\n");
+}
+
+TEST_F(Settings, StoredValuesReplaceTheDefaults)
+{
+    struct Case {
+        const char* name;
+        Values showing;
+        Values position;
+        WindowSettings fields;
+        WindowPosition at;
+    };
+    const Case cases[] = {
+        {"all stored",
+         {{"ShowFullWindow", "dword:00000000"}, {"ShowIcon", "dword:00000003"}, {"AlwaysOnTop", "dword:00000001"}},
+         {{"LeftCorner", "dword:ffffffec"}, {"TopCorner", "dword:000007d0"}},
+         {0, -1, 3},
+         {-20, 2000}},
+        {"any nonzero Boolean is true",
+         {{"ShowFullWindow", "dword:00000005"}, {"AlwaysOnTop", "dword:80000000"}},
+         {},
+         {-1, -1, 0},
+         {10, 10}},
+        {"some missing, a mode out of range",
+         {{"ShowIcon", "dword:00000007"}},
+         {{"TopCorner", "dword:00000000"}},
+         {-1, 0, 7},
+         {10, 0}},
+        {"values of other keys and names do not count",
+         {{"LeftCorner", "dword:00000001"}, {"ShowIconX", "dword:00000001"}},
+         {{"ShowIcon", "dword:00000001"}},
+         {-1, 0, 0},
+         {10, 10}},
+    };
+    for (const Case& c : cases) {
+        Store(c.showing, c.position);
+        WindowSettings fields = kStale;
+        WindowPosition position = kStalePosition;
+        ReadWindowSettings(fields, position);
+        EXPECT_EQ(fields, c.fields) << c.name;
+        EXPECT_EQ(position, c.at) << c.name;
+    }
+}
+
+TEST_F(Settings, AValueOfTheWrongTypeStopsReadingThere)
+{
+    const Values showing = {
+        {"ShowFullWindow", "dword:00000000"}, {"ShowIcon", "dword:00000002"}, {"AlwaysOnTop", "dword:00000001"}};
+    const Values position = {{"LeftCorner", "dword:00000032"}, {"TopCorner", "dword:0000003c"}};
+    struct Case {
+        const char* name;
+        const char* data;
+        const char* message;
+        WindowSettings fields;
+        WindowPosition at;
+    };
+    const Case cases[] = {
+        {"ShowFullWindow", "\"0\"", "Invalid data type for 'ShowFullWindow'", {-1, 0, 0}, {10, 10}},
+        {"ShowIcon", "hex:02,00,00,00", "Invalid data type for 'ShowIcon'", {0, 0, 0}, {10, 10}},
+        {"AlwaysOnTop", "\"1\"", "Invalid data type for 'AlwaysOnTop'", {0, 0, 2}, {10, 10}},
+        {"LeftCorner", "dword:xyz", "Failed to get data for 'LeftCorner'", {0, -1, 2}, {10, 10}},
+        {"TopCorner", "\"60\"", "Invalid data type for 'TopCorner'", {0, -1, 2}, {50, 10}},
+    };
+    for (const Case& c : cases) {
+        Values s = showing;
+        Values p = position;
+        (s.contains(c.name) ? s : p)[c.name] = c.data;
+        Store(s, p);
+        WindowSettings fields = kStale;
+        WindowPosition at = kStalePosition;
+        EXPECT_EQ(ErrorOf([&] { ReadWindowSettings(fields, at); }), c.message);
+        EXPECT_EQ(fields, c.fields) << c.name;
+        EXPECT_EQ(at, c.at) << c.name;
+
+        // Saving writes the value with its proper type, so the next start reads it.
+        WriteWindowSettings(WindowSettings{0, -1, 2}, WindowPosition{50, 60});
+        ReadWindowSettings(fields, at);
+        EXPECT_EQ(fields, (WindowSettings{0, -1, 2})) << c.name;
+        EXPECT_EQ(at, (WindowPosition{50, 60})) << c.name;
+    }
+}
+
+TEST_F(Settings, SavedSettingsLoadBack)
+{
+    struct Case {
+        WindowSettings saved;
+        WindowPosition at;
+        const char* stored; // the three values of Showing as written, in order
+        WindowSettings loaded;
+    };
+    const Case cases[] = {
+        {{-1, 0, 0}, {10, 10}, "00000001 00000000 00000000", {-1, 0, 0}},
+        {{0, -1, 3}, {-100, 70000}, "00000000 00000001 00000003", {0, -1, 3}},
+        {{7, 1, -2}, {0, -1}, "00000001 00000001 fffffffe", {-1, -1, -2}},
+    };
+    for (const Case& c : cases) {
+        WriteWindowSettings(c.saved, c.at);
+        const std::string bytes = ReadBytes(File());
+        const std::string stored(c.stored);
+        EXPECT_NE(bytes.find("\"ShowFullWindow\"=dword:" + stored.substr(0, 8) + "\r\n\"AlwaysOnTop\"=dword:" +
+                             stored.substr(9, 8) + "\r\n\"ShowIcon\"=dword:" + stored.substr(18, 8) + "\r\n"),
+                  std::string::npos)
+            << bytes;
+        WindowSettings fields = kStale;
+        WindowPosition position = kStalePosition;
+        ReadWindowSettings(fields, position);
+        EXPECT_EQ(fields, c.loaded);
+        EXPECT_EQ(position, c.at);
+    }
+}
+
+TEST_F(Settings, SavingKeepsOtherValuesOfTheStore)
+{
+    const std::string other = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\r\n\"ShowIcon\"=\"mine\"\r\n\r\n";
+    WriteBytes(File(), "REGEDIT4\r\n\r\n" + other + kShowingLine + "\r\n\"Extra\"=dword:00000001\r\n\r\n");
+    WriteWindowSettings(WindowSettings{}, WindowPosition{});
+    const std::string bytes = ReadBytes(File());
+    EXPECT_EQ(bytes.substr(0, 12 + other.size()), "REGEDIT4\r\n\r\n" + other);
+    EXPECT_NE(bytes.find("\"Extra\"=dword:00000001\r\n\"ShowFullWindow\"=dword:00000001\r\n"), std::string::npos);
+}
+
+TEST_F(Settings, UnwritableStore)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> arrange;
+    };
+    const Case cases[] = {
+        {"profile directory below a regular file",
+         [](const fs::path& root) {
+             WriteBytes(root / "plain", "not a directory");
+             SetProfileDirectory(root / "plain" / "Zerkel");
+         }},
+        {"directory in place of the file",
+         [](const fs::path& root) { fs::create_directories(root / "Registry.reg" / "x"); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Root());
+        fs::create_directory(Root());
+        SetProfileDirectory(Root());
+        c.arrange(Root());
+        // Loading finds no keys and keeps the defaults, silently.
+        WindowSettings fields = kStale;
+        WindowPosition position = kStalePosition;
+        EXPECT_EQ(ErrorOf([&] { ReadWindowSettings(fields, position); }), "no error") << c.name;
+        EXPECT_EQ(fields, WindowSettings{}) << c.name;
+        EXPECT_EQ(position, WindowPosition{}) << c.name;
+        EXPECT_EQ(ErrorOf([&] { WriteWindowSettings(fields, position); }), "Failed to set data for 'ShowFullWindow'")
+            << c.name;
+    }
+}
+
+TEST(ReachablePosition, KeepsTheWindowOnTheScreen)
+{
+    constexpr std::int32_t kScreenWidth = 1024;
+    constexpr std::int32_t kScreenHeight = 768;
+    constexpr std::int32_t kWidth = 213;
+    constexpr std::int32_t kHeight = 288;
+    struct Case {
+        WindowPosition stored;
+        WindowPosition shown;
+    };
+    const Case cases[] = {
+        {{10, 10}, {10, 10}},       {{1025, 10}, {811, 10}},    {{10, 769}, {10, 480}},
+        {{5000, 5000}, {811, 480}}, {{1024, 768}, {1024, 768}}, // equal to the screen's size: unchanged
+        {{-50, -40}, {-50, -40}},   {{900, 700}, {900, 700}},   // partly off the screen: unchanged
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReachablePosition(c.stored, kWidth, kHeight, kScreenWidth, kScreenHeight), c.shown) << c.stored;
+}
+
+} // namespace
