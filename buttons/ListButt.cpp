@@ -33,23 +33,32 @@ void TListOfButtons::SetButton(int index, const std::string& caption, const std:
 
 void TListOfButtons::LoadButtons()
 {
+    // One pass over the file for all eleven sections, however big it is.
+    std::vector<std::string> sections;
+    for (int i = 0; i < Count; ++i)
+        sections.push_back(SectionOf(i));
+    const std::vector<IniSectionEntries> entries = IniFile.ReadSections(sections);
     for (int i = 0; i < Count; ++i) {
-        const std::string section = SectionOf(i);
+        const IniSectionEntries& section = entries[static_cast<std::size_t>(i)];
         CoverButton& button = Buttons[static_cast<std::size_t>(i)];
-        button.Caption = IniFile.ReadString(section, "Caption", "Empty");
-        button.Formula = IniFile.ReadString(section, "Formula", "");
-        button.Hint = IniFile.ReadString(section, "Hint", "Hint" + std::to_string(i));
+        button.Caption = IniValue(section, "Caption", "Empty");
+        button.Formula = IniValue(section, "Formula", "");
+        button.Hint = IniValue(section, "Hint", "Hint" + std::to_string(i));
     }
 }
 
 void TListOfButtons::SaveButtons()
 {
     lastSaved_ = Buttons;
+    // All 33 keys in one replace of the file, so a crash midway cannot leave
+    // a button half written.
+    std::vector<IniWrite> writes;
     for (int i = 0; i < Count; ++i) {
         const std::string section = SectionOf(i);
         const CoverButton& button = Buttons[static_cast<std::size_t>(i)];
-        IniFile.WriteString(section, "Caption", button.Caption);
-        IniFile.WriteString(section, "Formula", button.Formula);
-        IniFile.WriteString(section, "Hint", button.Hint);
+        writes.push_back({section, "Caption", button.Caption});
+        writes.push_back({section, "Formula", button.Formula});
+        writes.push_back({section, "Hint", button.Hint});
     }
+    IniFile.WriteStrings(writes);
 }

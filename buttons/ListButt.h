@@ -43,8 +43,9 @@ public:
     void LoadButtons();
 
     // Writes Caption, Formula and Hint of buttons 0 to 10 in this order, empty
-    // values too; other keys and sections of the file stay. Stops at the first
-    // value that cannot be written with "Unable to write to Buttons.ini".
+    // values too; other keys and sections of the file stay. The file is
+    // replaced once, with all of them or (on "Unable to write to Buttons.ini")
+    // with none.
     void SaveButtons();
 
 private:

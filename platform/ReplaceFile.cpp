@@ -1,7 +1,12 @@
 #include "platform/ReplaceFile.h"
 
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +66,75 @@ fs::path FinalTarget(fs::path path)
     return path;
 }
 
+// Beside the file "<name>" its new contents are written to ".<name>.<pid>.<n>.tmp",
+// pid the writing process and n its count of writes.
+fs::path TemporaryFile(const fs::path& directory, const std::string& fileName, unsigned count)
+{
+    return directory / ("." + fileName + "." + std::to_string(::getpid()) + "." + std::to_string(count) + ".tmp");
+}
+
+// A decimal number as std::to_string writes it (no sign, no leading zero) up to max.
+std::optional<unsigned long long> DecimalNumber(std::string_view digits, unsigned long long max)
+{
+    unsigned long long number = 0;
+    if (digits.empty() || (digits.front() == '0' && digits.size() > 1))
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number > max)
+        return std::nullopt;
+    return number;
+}
+
+// The writer's process id when name is exactly what TemporaryFile makes for fileName.
+std::optional<pid_t> WriterOf(std::string_view name, const std::string& fileName)
+{
+    const std::string prefix = "." + fileName + ".";
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+        return std::nullopt;
+    const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const std::size_t dot = middle.find('.');
+    if (dot == std::string_view::npos)
+        return std::nullopt;
+    const auto pid = DecimalNumber(middle.substr(0, dot), INT_MAX);
+    if (!pid || *pid == 0 || !DecimalNumber(middle.substr(dot + 1), UINT_MAX))
+        return std::nullopt;
+    return static_cast<pid_t>(*pid);
+}
+
+// A write takes well under a second; a temporary this much older than the
+// clock is no longer being written by anyone, whatever its process id says.
+constexpr std::time_t kStaleAfterSeconds = 10 * 60;
+
+// A write killed between creating its temporary file and renaming it leaves
+// the temporary behind, and nothing else would ever remove it. One is stale
+// when its writer is gone: its process id names no running process, or names
+// this process, which runs one write at a time and so has none of its own
+// open now (the id was an earlier process's). It must also be old, because a
+// profile directory shared over the network holds temporaries of writers on
+// other machines, whose process ids mean nothing here. Anything that is not
+// exactly our kind of temporary of this file is never touched, nor is
+// anything but a regular file. Failures are ignored: the write matters, the
+// tidying does not.
+void RemoveStaleTemporaries(const fs::path& directory, const std::string& fileName)
+{
+    std::error_code ec;
+    fs::directory_iterator entries(directory, ec);
+    for (; !ec && entries != fs::directory_iterator(); entries.increment(ec)) {
+        const fs::path& path = entries->path();
+        const auto writer = WriterOf(path.filename().native(), fileName);
+        if (!writer)
+            continue;
+        struct stat info = {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (std::time(nullptr) - info.st_mtime < kStaleAfterSeconds)
+            continue;
+        if (*writer == ::getpid() || (::kill(*writer, 0) != 0 && errno == ESRCH))
+            ::unlink(path.c_str());
+    }
+}
+
 } // namespace
 
 // O_NONBLOCK: a pipe or device in place of the file must not block us.
@@ -99,12 +173,14 @@ bool ReplaceFile(const fs::path& file, const std::string& text)
     if (ec)
         return false;
 
+    const std::string fileName = target.filename().string();
+    RemoveStaleTemporaries(directory, fileName);
+
     static unsigned counter = 0;
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = directory / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                            std::to_string(++counter) + ".tmp");
+        temp = TemporaryFile(directory, fileName, ++counter);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return false;

@@ -13,5 +13,6 @@ FileState ReadWholeFile(const std::filesystem::path& path, std::string& text);
 // beside it, made durable, then renamed over the file, so readers see the old
 // file or the new one, never a mixture. A symbolic link is written through to
 // its target, so the link survives. The new file keeps the old one's
-// permissions. Returns false (and leaves the file as it was) on any failure.
+// permissions. Temporaries of the file that killed writers left behind are
+// removed first. Returns false (and leaves the file as it was) on any failure.
 bool ReplaceFile(const std::filesystem::path& file, const std::string& text);

@@ -63,11 +63,13 @@ void TFormMain::LoadPocket()
 
 void TFormMain::SavePocket()
 {
-    std::vector<std::pair<std::string, std::string>> entries;
+    // Each comment is followed by an empty line, the layout the file has
+    // always had; a line break inside a text becomes a space (see TIniFile).
+    std::vector<IniEntry> entries;
     for (int i = 0; i < ListViewPocket->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = ListViewPocket->topLevelItem(i);
-        entries.emplace_back("Value Item" + std::to_string(i), row->text(0).toStdString());
-        entries.emplace_back("Comment Item" + std::to_string(i), row->text(1).toStdString() + "\r\n");
+        entries.push_back({"Value Item" + std::to_string(i), row->text(0).toStdString()});
+        entries.push_back({"Comment Item" + std::to_string(i), row->text(1).toStdString(), true});
     }
     TIniFile ini(kPocketFile);
     ini.ReplaceSection(kSection, entries);

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 #include "platform/CalcError.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 
 #include "platform/TempProfile.h"
 
@@ -111,16 +112,21 @@ TEST_F(IniFile, WhatIsNotAFileReadsAsDefaults)
     EXPECT_EQ(ini.ReadString("S", "k", "none"), "none");
 }
 
-TEST_F(IniFile, ReadValueIsCutTo2047Characters)
+TEST_F(IniFile, ValuesAreReadWhole)
 {
-    const std::string value(5000, 'v');
-    Put("[S]\r\nlong=" + value + "\r\nexact=" + value.substr(0, 2047) + "\r\nover=" + value.substr(0, 2048) +
-        "\r\nnext=after\r\n");
-    const TIniFile ini("Test.ini");
-    EXPECT_EQ(ini.ReadString("S", "long", ""), value.substr(0, 2047));
-    EXPECT_EQ(ini.ReadString("S", "exact", ""), value.substr(0, 2047));
-    EXPECT_EQ(ini.ReadString("S", "over", ""), value.substr(0, 2047));
-    EXPECT_EQ(ini.ReadString("S", "next", ""), "after");
+    std::string accents;
+    for (int i = 0; i < 1100; ++i)
+        accents += "\u00E9";
+    const std::string values[] = {std::string(2047, 'v'), std::string(2048, 'v'), std::string(20001, '9'), accents,
+                                  "\u00E9" + std::string(2046, 'x')};
+    for (const std::string& value : values) {
+        Put("[S]\r\nlong=" + value + "\r\nnext=after\r\n");
+        const TIniFile ini("Test.ini");
+        EXPECT_EQ(ini.ReadString("S", "long", ""), value) << value.size();
+        EXPECT_EQ(ini.ReadString("S", "next", ""), "after");
+        ASSERT_EQ(ini.ReadSection("S").size(), 2u);
+        EXPECT_EQ(ini.ReadSection("S")[0].second, value) << value.size();
+    }
 }
 
 TEST_F(IniFile, HugeLinesAreReadAndKeptByWrites)
@@ -129,7 +135,7 @@ TEST_F(IniFile, HugeLinesAreReadAndKeptByWrites)
     const std::string before = "[Junk]\r\n" + huge + "\r\nkey=" + huge + "\r\n";
     Put(before + "[S]\r\nk=1\r\n");
     TIniFile ini("Test.ini");
-    EXPECT_EQ(ini.ReadString("Junk", "key", "").size(), 2047u);
+    EXPECT_EQ(ini.ReadString("Junk", "key", ""), huge);
     EXPECT_EQ(ini.ReadString("S", "k", ""), "1");
     ini.WriteString("S", "k", "2");
     EXPECT_EQ(Bytes(), before + "[S]\r\nk=2\r\n");
@@ -157,8 +163,8 @@ TEST_F(IniFile, BinaryJunkNeverBreaksReadingOrWriting)
             c = random() % 2 ? alphabet[random() % sizeof alphabet] : static_cast<char>(random());
         Put(junk);
         TIniFile ini("Test.ini");
-        EXPECT_LE(ini.ReadString("a", "K", "").size(), 2047u);
-        EXPECT_LE(ini.ReadString("", "", "").size(), 2047u);
+        EXPECT_TRUE(IsUtf8(ini.ReadString("a", "K", "")));
+        EXPECT_TRUE(IsUtf8(ini.ReadString("", "", "")));
         ini.WriteString("Zerkel junk test", "key", "value");
         EXPECT_EQ(ini.ReadString("ZERKEL JUNK TEST", "KEY", "d"), "value") << "seed " << seed;
         const std::string written = Bytes();
@@ -245,7 +251,8 @@ TEST_F(IniFile, EraseSectionRemovesItWhole)
 
 TEST_F(IniFile, PocketSectionIsWrittenAsRowsWithCommentLines)
 {
-    const std::string other = "[Other]\r\nkeep=me\r\n";
+    const std::vector<IniEntry> rows = {
+        {"Value Item0", "5"}, {"Comment Item0", "2+3", true}, {"Value Item1", "FF"}, {"Comment Item1", "15+240", true}};
     const std::string pocket = "[Pocket]\r\n"
                                "Value Item0=5\r\n"
                                "Comment Item0=2+3\r\n"
@@ -253,58 +260,80 @@ TEST_F(IniFile, PocketSectionIsWrittenAsRowsWithCommentLines)
                                "Value Item1=FF\r\n"
                                "Comment Item1=15+240\r\n"
                                "\r\n";
-    Put(other + "[Pocket]\r\nValue Item0=old\r\nValue Item7=stale\r\n");
-    TIniFile ini("Test.ini");
-    // Saving twice must give the same file: comments read back without their line break.
-    for (int save = 0; save < 2; ++save) {
-        ini.EraseSection("Pocket");
-        ini.WriteString("Pocket", "Value Item0", "5");
-        ini.WriteString("Pocket", "Comment Item0", "2+3\r\n");
-        ini.WriteString("Pocket", "Value Item1", "FF");
-        ini.WriteString("Pocket", "Comment Item1", "15+240\r\n");
-        EXPECT_EQ(Bytes(), other + pocket) << "save " << save;
-        EXPECT_EQ(ini.ReadString("Pocket", "Comment Item0", "non exists"), "2+3");
-        EXPECT_EQ(ini.ReadString("Pocket", "Value Item1", "non exists"), "FF");
-        EXPECT_EQ(ini.ReadString("Pocket", "Comment Item1", "non exists"), "15+240");
-        EXPECT_EQ(ini.ReadString("Pocket", "Value Item7", "non exists"), "non exists");
+    struct Case {
+        std::string start;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"", pocket},
+        {"[Other]\r\nkeep=me", "[Other]\r\nkeep=me\r\n" + pocket},
+        {"[Other]\r\nkeep=me\r\n[Pocket]\r\nValue Item0=old\r\nValue Item7=stale\r\n",
+         "[Other]\r\nkeep=me\r\n" + pocket},
+        {"; note\n[pocket]\nValue Item0=old\n[Other]\nkeep=me\n[POCKET]\nx=1\n", "; note\n[Other]\nkeep=me\n" + pocket},
+    };
+    for (const Case& c : cases) {
+        Put(c.start);
+        TIniFile ini("Test.ini");
+        // Saving what was loaded gives the same file again.
+        for (int save = 0; save < 2; ++save) {
+            ini.ReplaceSection("Pocket", rows);
+            EXPECT_EQ(Bytes(), c.expected) << c.start << ", save " << save;
+            const IniSectionEntries expected = {
+                {"Value Item0", "5"}, {"Comment Item0", "2+3"}, {"Value Item1", "FF"}, {"Comment Item1", "15+240"}};
+            EXPECT_EQ(ini.ReadSection("pocket"), expected);
+            EXPECT_EQ(ini.ReadString("Pocket", "Value Item7", "non exists"), "non exists");
+        }
+        ini.ReplaceSection("Pocket", {});
+        EXPECT_FALSE(ini.SectionExists("Pocket"));
     }
-
-    // A pocket saved from scratch is the section alone.
-    fs::remove(File());
-    ini.EraseSection("Pocket");
-    ini.WriteString("Pocket", "Value Item0", "5");
-    ini.WriteString("Pocket", "Comment Item0", "2+3\r\n");
-    ini.WriteString("Pocket", "Value Item1", "FF");
-    ini.WriteString("Pocket", "Comment Item1", "15+240\r\n");
-    EXPECT_EQ(Bytes(), pocket);
+    EXPECT_TRUE(TIniFile("Missing.ini").ReadSection("Pocket").empty());
 }
 
 TEST_F(IniFile, ReplaceSectionEqualsEraseThenWritesInOneStep)
 {
-    const std::vector<std::pair<std::string, std::string>> rows = {
-        {"Value Item0", "5"}, {"Comment Item0", "2+3\r\n"}, {"Value Item1", "FF"}, {"Comment Item1", "15+240\r\n"}};
+    const std::vector<IniEntry> rows = {{"Value Item0", "5"}, {"Comment Item0", "2+3\r\n"}, {"Value Item1", "FF"}};
     for (const std::string& start :
          {std::string(), std::string("[Other]\r\nkeep=me"),
           std::string("; note\n[pocket]\nValue Item0=old\n[Other]\nkeep=me\n[POCKET]\nx=1\n")}) {
         Put(start);
         TIniFile ini("Test.ini");
         ini.EraseSection("Pocket");
-        for (const auto& [key, value] : rows)
-            ini.WriteString("Pocket", key, value);
+        for (const IniEntry& row : rows)
+            ini.WriteString("Pocket", row.key, row.value);
         const std::string expected = Bytes();
         Put(start);
         ini.ReplaceSection("Pocket", rows);
         EXPECT_EQ(Bytes(), expected) << start;
-
-        const auto read = ini.ReadSection("pocket");
-        ASSERT_EQ(read.size(), 4u);
-        EXPECT_EQ(read[1], (std::pair<std::string, std::string>{"Comment Item0", "2+3"}));
-        EXPECT_EQ(read[2], (std::pair<std::string, std::string>{"Value Item1", "FF"}));
-
-        ini.ReplaceSection("Pocket", {});
-        EXPECT_FALSE(ini.SectionExists("Pocket"));
     }
-    EXPECT_TRUE(TIniFile("Missing.ini").ReadSection("Pocket").empty());
+}
+
+// Random files and random batches, names chosen to collide: each batch must
+// give the very text that one write after another gives. (In memory: the file
+// around it is the same for both, and the store's test compares real files.)
+TEST(IniText, WithValuesGivesTheTextOfOneWriteAfterAnother)
+{
+    const std::string lines[] = {"[A]", "[a]", "[ B ]",           "[C] ; note",  "k=1",       "K = 2", "j=", "; k=c",
+                                 "x",   "",    "\xEF\xBB\xBF[A]", "[\xC9t\xE9]", "k\xE9=old", "[D",    "=e", " m =1"};
+    const std::string sections[] = {"A", "a", "B", "C", "\u00C9t\u00E9", "D", " D", "E]", ""};
+    const std::string keys[] = {"k", "K", "j", "m", "k\u00E9", "=x", ";c", " m", "[k", ""};
+    for (unsigned seed = 1; seed <= 5000; ++seed) {
+        std::mt19937 random(seed);
+        std::string text;
+        for (std::size_t i = random() % 12; i > 0; --i)
+            text += lines[random() % std::size(lines)] + (random() % 3 ? "\r\n" : "\n");
+        if (random() % 3 == 0 && !text.empty())
+            text.pop_back();
+        // Plain names mostly, as the one-pass way needs them; now and then odd ones.
+        const bool odd = random() % 4 == 0;
+        std::vector<IniWrite> writes;
+        for (std::size_t i = random() % 8; i > 0; --i)
+            writes.push_back({sections[random() % (odd ? std::size(sections) : 5)],
+                              keys[random() % (odd ? std::size(keys) : 5)], "v" + std::to_string(i)});
+        std::string oneByOne = text;
+        for (const IniWrite& w : writes)
+            oneByOne = initext::WithValue(oneByOne, w.section, w.key, w.value);
+        ASSERT_EQ(initext::WithValues(text, writes), oneByOne) << "seed " << seed;
+    }
 }
 
 TEST_F(IniFile, WritesReplaceTheFileWithoutLeavingTemporaries)
@@ -387,6 +416,121 @@ TEST_F(IniFile, FailedWriteNamesTheFileAsGiven)
 
     // Erasing fails too when there is something in the way.
     EXPECT_EQ(ErrorOf([] { TIniFile("Pocket.ini").EraseSection("Pocket"); }), "Unable to write to Pocket.ini");
+}
+
+TEST_F(IniFile, LineBreaksAreWrittenAsSpacesSoNoTextAddsAKeyOrASection)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TIniFile&)> write;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"value", [](TIniFile& ini) { ini.WriteString("S", "k", "12\n[Other]\nx=1"); }, "[S]\r\nk=12 [Other] x=1\r\n"},
+        {"value with CR LF", [](TIniFile& ini) { ini.WriteString("S", "Formula", "X\r\nCaption=Evil"); },
+         "[S]\r\nFormula=X  Caption=Evil\r\n"},
+        {"lone CR", [](TIniFile& ini) { ini.WriteString("S", "k", "a\rb\r"); }, "[S]\r\nk=a b \r\n"},
+        {"key", [](TIniFile& ini) { ini.WriteString("S", "k\n[Other]\nx", "1"); }, "[S]\r\nk [Other] x=1\r\n"},
+        {"section", [](TIniFile& ini) { ini.WriteString("S\r\nx=1\r\n[T", "k", "1"); }, "[S  x=1  [T]\r\nk=1\r\n"},
+        {"replaced section",
+         [](TIniFile& ini) {
+             ini.ReplaceSection("Pocket", {{"Value Item0", "12\n[Other]\nx=1"}, {"Comment Item0", "a\r\nb"}});
+         },
+         "[Pocket]\r\nValue Item0=12 [Other] x=1\r\nComment Item0=a  b\r\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(File());
+        TIniFile ini("Test.ini");
+        c.write(ini);
+        EXPECT_EQ(Bytes(), c.expected) << c.name;
+        EXPECT_FALSE(ini.SectionExists("Other")) << c.name;
+        EXPECT_FALSE(ini.SectionExists("T")) << c.name;
+    }
+
+    // What was written is found again under the name it was written with.
+    TIniFile ini("Test.ini");
+    ini.WriteString("S", "Formula", "X\r\nCaption=Evil");
+    ini.WriteString("S", "Caption", "Good");
+    EXPECT_EQ(ini.ReadString("S", "Formula", ""), "X  Caption=Evil");
+    EXPECT_EQ(ini.ReadString("S", "Caption", ""), "Good");
+    ini.WriteString("S\nT", "k\r\nx", "v");
+    EXPECT_EQ(ini.ReadString("S\nT", "k\r\nx", ""), "v");
+    EXPECT_EQ(ini.ReadString("S T", "k  x", ""), "v");
+}
+
+TEST_F(IniFile, TextThatIsNotUtf8IsReadAsWindows1252)
+{
+    struct Case {
+        std::string stored;
+        std::string read;
+    };
+    const Case cases[] = {
+        {"\xFF\xFE", "\u00FF\u00FE"},
+        {"caf\xE9 cr\xE8me", "caf\u00E9 cr\u00E8me"},
+        {"caf\u00E9", "caf\u00E9"},                       // UTF-8 stays as it is
+        {"\u00E9\xE9", "\u00C3\u00A9\u00E9"},             // decided for the value as a whole
+        {"\xC0\xAF", "\u00C0\u00AF"},                     // an overlong form is not UTF-8
+        {"\xED\xA0\x80", "\u00ED\u00A0\u20AC"},           // nor is a surrogate
+        {"\xF4\x90\x80\x80", "\u00F4\u0090\u20AC\u20AC"}, // nor a code point above U+10FFFF
+        {"\xE2\x82", "\u00E2\u201A"},                     // nor a cut sequence
+        {"\x80\x81\x8D\x8F\x90\x9D\x9F\xA0", "\u20AC\u0081\u008D\u008F\u0090\u009D\u0178\u00A0"},
+        {"\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E",
+         "\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u017D"},
+        {"\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E",
+         "\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E"},
+    };
+    for (const Case& c : cases) {
+        Put("[S]\r\nk=" + c.stored + "\r\n");
+        TIniFile ini("Test.ini");
+        EXPECT_EQ(ini.ReadString("S", "k", ""), c.read) << c.stored;
+        EXPECT_EQ(ini.ReadSection("S").at(0).second, c.read) << c.stored;
+        // Saved again, the text is UTF-8 and loads back the same.
+        ini.WriteString("S", "k", ini.ReadString("S", "k", ""));
+        EXPECT_EQ(Bytes(), "[S]\r\nk=" + c.read + "\r\n") << c.stored;
+        EXPECT_EQ(ini.ReadString("S", "k", ""), c.read) << c.stored;
+    }
+
+    // Every byte stands for a character of its own: none is lost or replaced.
+    std::string all;
+    for (int b = 0x21; b <= 0xFF; ++b)
+        all += static_cast<char>(b);
+    Put("[S]\r\nk=" + all + "\r\n");
+    const std::string read = TIniFile("Test.ini").ReadString("S", "k", "");
+    EXPECT_EQ(read.find("\uFFFD"), std::string::npos);
+    EXPECT_EQ(read.substr(0, 0x7F - 0x21), all.substr(0, 0x7F - 0x21));
+    EXPECT_EQ(read.substr(read.size() - 6), "\u00FD\u00FE\u00FF");
+
+    // Names are read the same way.
+    Put("[Sch\xE9ma]\r\nK\xE9y=1\r\n");
+    const TIniFile ini("Test.ini");
+    EXPECT_EQ(ini.ReadString("Sch\u00E9ma", "K\u00E9y", ""), "1");
+    EXPECT_EQ(ini.ReadSection("sch\u00E9ma").at(0).first, "K\u00E9y");
+}
+
+TEST_F(IniFile, WhatIsSavedLoadsBackTheSameAgainAndAgain)
+{
+    const std::string pieces[] = {"\r",   "\n",     "\r\n", "=",      "[",        "]",
+                                  ";",    " ",      "\t",   "a",      "Z",        "\u00E9",
+                                  "\xE9", "\xFF",   "\x81", "\u20AC", "\xE2\x82", std::string(1, '\0'),
+                                  "x=1",  "[Other]"};
+    for (unsigned seed = 1; seed <= 80; ++seed) {
+        std::mt19937 random(seed);
+        std::string text;
+        const std::size_t count = seed % 10 == 0 ? 3000 : random() % 60;
+        for (std::size_t i = 0; i < count; ++i)
+            text += pieces[random() % std::size(pieces)];
+        Put("[S]\r\nnext=1\r\n");
+        TIniFile ini("Test.ini");
+        ini.WriteString("S", "k", text);
+        const std::string once = ini.ReadString("S", "k", "");
+        EXPECT_TRUE(IsUtf8(once)) << "seed " << seed;
+        EXPECT_EQ(once.find_first_of("\r\n"), std::string::npos) << "seed " << seed;
+        // What was loaded, saved, loads back as it was, so saving it again
+        // and again writes the same bytes each time.
+        ini.WriteString("S", "k", once);
+        EXPECT_EQ(ini.ReadString("S", "k", ""), once) << "seed " << seed;
+        EXPECT_EQ(ini.ReadSection("S"), (IniSectionEntries{{"next", "1"}, {"k", once}})) << "seed " << seed;
+    }
 }
 
 } // namespace

@@ -68,8 +68,7 @@ TEST_F(Pocket, HandMadeFiles)
          {"non exists|edited", "2|non exists"}},
         {"[Pocket]\r\nValue Item1=1\r\n", {}},
         {QByteArray("\x00\xff\xfe[Pocket\x01]\nValue Item0=\x01\x02\n", 28), {}},
-        {QByteArray("[Pocket]\nValue Item0=\x00\xff\n", 24),
-         {QString::fromUtf8(QByteArray("\x00\xff", 2)) + "|non exists"}},
+        {QByteArray("[Pocket]\nValue Item0=\x00\xff\n", 24), {QString(QChar(0)) + QChar(0xFF) + "|non exists"}},
     };
     for (const Case& c : cases) {
         Put(c.file);
@@ -144,6 +143,36 @@ TEST_F(Pocket, FailedSaveIsReportedAndTheButtonsAreStillSaved)
     DestroyForm();
     EXPECT_EQ(TakeMessages(), QStringList{"Unable to write to Pocket.ini."});
     EXPECT_TRUE(QFile::exists(ProfilePath("Buttons.ini")));
+}
+
+TEST_F(Pocket, AnyTextComesBackAfterRestartsAndAddsNoKeys)
+{
+    CreateForm();
+    Press({"2", "+", "3", "="});
+    QString comment = QString(3000, 'c') + QChar(0xE9) + "\r\nComment Item1=evil\n";
+    List()->topLevelItem(0)->setText(0, "12\n[Other]\nx=1");
+    List()->topLevelItem(0)->setText(1, comment);
+    Restart();
+    comment.replace('\r', ' ').replace('\n', ' ');
+    const QStringList rows = {"12 [Other] x=1|" + comment.trimmed()};
+    EXPECT_EQ(pocket(), rows);
+    DestroyForm();
+    const QByteArray bytes = Bytes();
+    EXPECT_FALSE(bytes.contains("\n[Other]")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("\nComment Item1")) << bytes.toStdString();
+    CreateForm();
+    EXPECT_EQ(pocket(), rows);
+    DestroyForm();
+    EXPECT_EQ(Bytes(), bytes);
+}
+
+TEST_F(Pocket, BytesOfOlderFilesAreReadAsWindows1252AndKept)
+{
+    Put("[Pocket]\r\nValue Item0=\xFF\xFE\r\nComment Item0=1\x80\r\n");
+    CreateForm();
+    EXPECT_EQ(pocket(), QStringList{QString(QChar(0xFF)) + QChar(0xFE) + "|1" + QChar(0x20AC)});
+    DestroyForm();
+    EXPECT_EQ(Bytes(), "[Pocket]\r\nValue Item0=\xC3\xBF\xC3\xBE\r\nComment Item0=1\xE2\x82\xAC\r\n\r\n");
 }
 
 } // namespace
