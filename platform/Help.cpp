@@ -1,18 +1,23 @@
 #include "platform/Help.h"
 
 #include "platform/Dialogs.h"
+#include "platform/HelpWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTextBrowser>
-#include <QUrl>
+#include <QPointer>
+
+#ifndef ZERKEL_HELP_DIR_FROM_BIN
+#define ZERKEL_HELP_DIR_FROM_BIN "../share/zerkel"
+#endif
 
 namespace help {
 namespace {
 
 const QString kHelpFileName = QStringLiteral("Zerkel.html");
+// Where an installed program finds its data, seen from its own directory.
+const QString kInstalledHelpDir = QStringLiteral(ZERKEL_HELP_DIR_FROM_BIN);
 
 Viewer& CurrentViewer()
 {
@@ -20,40 +25,30 @@ Viewer& CurrentViewer()
     return viewer;
 }
 
-bool HasTopic(const QString& file, const QString& anchor)
+QString& ProgramDirectoryOverride()
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QString html = QString::fromUtf8(f.readAll());
-    return html.contains(QStringLiteral("id=\"%1\"").arg(anchor)) ||
-           html.contains(QStringLiteral("name=\"%1\"").arg(anchor));
+    static QString directory;
+    return directory;
+}
+
+QPointer<HelpWindow>& Window()
+{
+    static QPointer<HelpWindow> window;
+    return window;
 }
 
 bool ShowInWindow(const QString& file, const QString& anchor)
 {
+    // Checked before a window is made, so a missing topic leaves no empty
+    // window behind.
     if (!HasTopic(file, anchor))
         return false;
-    static QTextBrowser* window = nullptr;
+    QPointer<HelpWindow>& window = Window();
     if (!window) {
-        window = new QTextBrowser;
-        window->setObjectName(QStringLiteral("HelpWindow"));
-        window->setWindowTitle(QStringLiteral("Zerkel Help"));
-        window->setAttribute(Qt::WA_QuitOnClose, false);
-        window->resize(560, 480);
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-            delete window;
-            window = nullptr;
-        });
+        window = new HelpWindow;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [] { CloseHelp(); });
     }
-    QUrl url = QUrl::fromLocalFile(file);
-    url.setFragment(anchor);
-    window->setSource(url);
-    window->scrollToAnchor(anchor);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return true;
+    return window->ShowTopic(file, anchor);
 }
 
 } // namespace
@@ -65,11 +60,12 @@ QString TopicAnchor(const QString& keyword)
 
 QString FindHelpFile()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    for (const QString& dir : {appDir, appDir + QStringLiteral("/../share/zerkel")}) {
-        const QString path = QDir(dir).filePath(kHelpFileName);
-        if (QFileInfo(path).isFile())
-            return QFileInfo(path).canonicalFilePath();
+    const QString programDir =
+        ProgramDirectoryOverride().isEmpty() ? QCoreApplication::applicationDirPath() : ProgramDirectoryOverride();
+    for (const QString& dir : {programDir, QDir(programDir).filePath(kInstalledHelpDir)}) {
+        const QFileInfo info(QDir(dir).filePath(kHelpFileName));
+        if (info.isFile())
+            return info.canonicalFilePath();
     }
     return {};
 }
@@ -77,6 +73,11 @@ QString FindHelpFile()
 void SetViewer(Viewer viewer)
 {
     CurrentViewer() = std::move(viewer);
+}
+
+void SetProgramDirectory(const QString& directory)
+{
+    ProgramDirectoryOverride() = directory;
 }
 
 void ShowHelp(const QString& keyword)
@@ -90,6 +91,11 @@ void ShowHelp(const QString& keyword)
         shown = ShowInWindow(file, anchor);
     if (!shown)
         dialogs::ShowError(QStringLiteral("Unable to activate help"));
+}
+
+void CloseHelp()
+{
+    delete Window().data();
 }
 
 } // namespace help

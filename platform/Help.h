@@ -10,20 +10,29 @@
 namespace help {
 
 // Opens the help at the topic of the keyword ("Zerkel", "Options",
-// "Customizing buttons", "Mathematical functions").
+// "Customizing buttons", "Mathematical functions"). A help window that is
+// already open is reused and brought to the front.
 void ShowHelp(const QString& keyword);
+
+// Closes the help window, if one is open. The program does so as it ends.
+void CloseHelp();
 
 // The anchor of a keyword's topic in the help file: "Customizing buttons"
 // becomes "customizing-buttons".
 QString TopicAnchor(const QString& keyword);
 
 // Where the help file is looked for: beside the executable, then the
-// installed share directory; never the current directory.
+// installed share directory; never the current directory. Empty when it is
+// in neither.
 QString FindHelpFile();
 
 // Stands in for the help window (tests); returns whether it could show the
 // topic. An empty viewer restores the real window.
 using Viewer = std::function<bool(const QString& file, const QString& anchor)>;
 void SetViewer(Viewer viewer);
+
+// Looks for the help as if the program ran from this directory (tests); an
+// empty directory restores the executable's own.
+void SetProgramDirectory(const QString& directory);
 
 } // namespace help

@@ -9,8 +9,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // No display name: the desktop would append it to every caption ("About — Zerkel").
     QApplication::setApplicationName(QStringLiteral("Zerkel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zerkel"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     SetProfileDirectory(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QTextBrowser;
+
+namespace help {
+
+// Whether the help file can be read and holds a topic at this anchor, as the
+// help window's browser understands the file.
+bool HasTopic(const QString& file, const QString& anchor);
+
+// The program's help window: the help file in a browser with Contents, Back
+// and Forward. One window serves every request while it exists.
+class HelpWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Shows the topic at the anchor and brings the window to the front; false,
+    // with the window left as it was, when the file has no such topic.
+    bool ShowTopic(const QString& file, const QString& anchor);
+
+    QTextBrowser* browser() const { return Browser; }
+
+private:
+    void ShowContents();
+
+    QTextBrowser* Browser = nullptr;
+    QString File;
+};
+
+} // namespace help
