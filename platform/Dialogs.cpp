@@ -27,13 +27,27 @@ QMessageBox::Icon IconOf(Kind kind)
     }
 }
 
-bool Show(const Message& message)
+// Control characters draw nothing, or a font's missing-glyph box, and a NUL
+// would end the text for whatever reads it as a C string: each shows as the
+// replacement character, so the whole message is seen.
+QString VisibleText(QString text)
 {
+    for (QChar& ch : text)
+        if (ch.category() == QChar::Other_Control)
+            ch = QChar::ReplacementCharacter;
+    return text;
+}
+
+bool Show(Message message)
+{
+    message.text = VisibleText(message.text);
     if (const Responder& responder = CurrentResponder())
         return responder(message);
 
     QWidget* owner = message.kind == Kind::AppError ? QApplication::activeWindow() : nullptr;
     QMessageBox box(IconOf(message.kind), message.caption, message.text, QMessageBox::NoButton, owner);
+    // The text can quote what the user pasted or typed: it is never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(message.caption);
     QPushButton* yes = nullptr;
     if (message.kind == Kind::Confirm) {

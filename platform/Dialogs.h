@@ -20,7 +20,7 @@ enum class Kind {
 struct Message {
     Kind kind;
     QString caption;
-    QString text;
+    QString text; // as the box shows it
 };
 
 // Answers a message box instead of a person; returns true for "&Yes".
