@@ -102,23 +102,24 @@ x11_titles()
     done | LC_ALL=C sort
 }
 
-# The id of the newest managed window titled exactly so.
+# The id of the newest managed window titled exactly so, other than the one
+# given second.
 x11_find_window()
 {
     local id found=""
     for id in $(x11_clients); do
-        [[ "$(x11_title "$id")" == "$1" ]] && found="$id"
+        [[ "$(x11_title "$id")" == "$1" && $id != "${2:-}" ]] && found="$id"
     done
     [[ -n $found ]] && echo "$found"
 }
 
-# Waits for a window titled exactly so, and for it to have the focus, so keys
-# typed next reach it. Prints its id.
+# Waits for a window titled exactly so (other than the one given second), and
+# for it to have the focus, so keys typed next reach it. Prints its id.
 x11_wait_window()
 {
-    local title="$1" id=""
+    local title="$1" except="${2:-}" id=""
     local deadline=$((SECONDS + X11_WAIT_SECONDS))
-    until id="$(x11_find_window "$title")" && x11_is_active "$id"; do
+    until id="$(x11_find_window "$title" "$except")" && x11_is_active "$id"; do
         ((SECONDS < deadline)) || x11_fail "no focused window titled '$title'; windows: $(x11_titles | paste -sd '|')"
         sleep "$X11_POLL_SECONDS"
     done
@@ -173,19 +174,15 @@ x11_click_client()
     xdotool mousemove --window "$main_window" "$x" $((menu + y)) click 1
 }
 
-# Waits for the program to end and prints its exit status.
+# Waits for the program to end; its exit status goes to $app_status.
 x11_wait_exit()
 {
     local deadline=$((SECONDS + X11_WAIT_SECONDS))
     while kill -0 "$app_pid" 2>/dev/null; do
-        if ((SECONDS >= deadline)); then
-            kill -KILL "$app_pid" 2>/dev/null || true
-            x11_fail "the program did not end; windows: $(x11_titles | paste -sd '|')"
-        fi
+        ((SECONDS < deadline)) || x11_fail "the program did not end; windows: $(x11_titles | paste -sd '|')"
         sleep "$X11_POLL_SECONDS"
     done
-    local status=0
-    wait "$app_pid" || status=$?
+    app_status=0
+    wait "$app_pid" || app_status=$?
     app_pid=""
-    echo "$status"
 }
