@@ -1,9 +1,10 @@
 #include "analyzer/TAnalyzer.h"
 
 #include "analyzer/Funcs.h"
-#include "platform/CalcError.h"
+#include "analyzer/UpperCase.h"
 #include "engine/NumberText.h"
 #include "engine/Numeric.h"
+#include "platform/CalcError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,10 +219,7 @@ void TAnalyzerClass::ReadToken()
 
 bool TAnalyzerClass::Evaluate()
 {
-    for (char& c : Expression) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    Expression = UpperCaseLetters(Expression);
     ReadToken();
     if (TokenText.empty()) {
         ErrorText = kNotExpression;

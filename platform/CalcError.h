@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -8,7 +9,18 @@
 // branches of the keypad) catch it.
 class CalcError : public std::runtime_error {
 public:
-    explicit CalcError(const std::string& message) : std::runtime_error(message) {}
+    explicit CalcError(const std::string& message)
+        : std::runtime_error(message), message_(std::make_shared<const std::string>(message))
+    {
+    }
+
+    // The whole message. what() is a C string and ends at the first NUL, which
+    // a quoted text (a pasted one, say) may hold; show this one instead.
+    const std::string& Message() const noexcept { return *message_; }
+
+private:
+    // Shared, so copying the error never throws.
+    std::shared_ptr<const std::string> message_;
 };
 
 namespace msg {

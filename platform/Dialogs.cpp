@@ -6,13 +6,24 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cstdio>
+
 namespace dialogs {
 namespace {
+
+// The prefix of a message on standard error: the executable's name.
+const char* const kProgramName = "zerkel";
 
 Responder& CurrentResponder()
 {
     static Responder responder;
     return responder;
+}
+
+bool& UnattendedFlag()
+{
+    static bool unattended = false;
+    return unattended;
 }
 
 QMessageBox::Icon IconOf(Kind kind)
@@ -27,13 +38,40 @@ QMessageBox::Icon IconOf(Kind kind)
     }
 }
 
-bool Show(const Message& message)
+// Control characters draw nothing, or a font's missing-glyph box, and a NUL
+// would end the text for whatever reads it as a C string: each shows as the
+// replacement character, so the whole message is seen.
+QString VisibleText(QString text)
 {
+    for (QChar& ch : text)
+        if (ch.category() == QChar::Other_Control)
+            ch = QChar::ReplacementCharacter;
+    return text;
+}
+
+void WriteToStandardError(const QString& text)
+{
+    const QByteArray line = QByteArray(kProgramName) + ": " + VisibleText(text).toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+// plainText: the message as a line on standard error shows it.
+bool Show(Message message, const QString& plainText)
+{
+    if (Unattended()) {
+        if (message.kind != Kind::Confirm)
+            WriteToStandardError(plainText);
+        return false;
+    }
+    message.text = VisibleText(message.text);
     if (const Responder& responder = CurrentResponder())
         return responder(message);
 
     QWidget* owner = message.kind == Kind::AppError ? QApplication::activeWindow() : nullptr;
     QMessageBox box(IconOf(message.kind), message.caption, message.text, QMessageBox::NoButton, owner);
+    // The text can quote what the user pasted or typed: it is never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(message.caption);
     QPushButton* yes = nullptr;
     if (message.kind == Kind::Confirm) {
@@ -63,6 +101,16 @@ void SetResponder(Responder responder)
     CurrentResponder() = std::move(responder);
 }
 
+void SetUnattended(bool unattended)
+{
+    UnattendedFlag() = unattended;
+}
+
+bool Unattended()
+{
+    return UnattendedFlag();
+}
+
 QString AppErrorText(const QString& message)
 {
     if (!message.isEmpty() && message.back().unicode() > u'.')
@@ -72,22 +120,22 @@ QString AppErrorText(const QString& message)
 
 void ShowAppError(const QString& message)
 {
-    Show({Kind::AppError, QStringLiteral("Zerkel"), AppErrorText(message)});
+    Show({Kind::AppError, QStringLiteral("Zerkel"), AppErrorText(message)}, message);
 }
 
 void ShowError(const QString& text)
 {
-    Show({Kind::Error, QStringLiteral("Error"), text});
+    Show({Kind::Error, QStringLiteral("Error"), text}, text);
 }
 
 void ShowWarning(const QString& text)
 {
-    Show({Kind::Warning, QStringLiteral("Warning"), text});
+    Show({Kind::Warning, QStringLiteral("Warning"), text}, text);
 }
 
 bool Confirm(const QString& text)
 {
-    return Show({Kind::Confirm, QStringLiteral("Confirm"), text});
+    return Show({Kind::Confirm, QStringLiteral("Confirm"), text}, text);
 }
 
 } // namespace dialogs

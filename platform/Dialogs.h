@@ -20,7 +20,7 @@ enum class Kind {
 struct Message {
     Kind kind;
     QString caption;
-    QString text;
+    QString text; // as the box shows it
 };
 
 // Answers a message box instead of a person; returns true for "&Yes".
@@ -28,6 +28,13 @@ using Responder = std::function<bool(const Message&)>;
 
 // Installs a responder (tests); an empty one restores the real message boxes.
 void SetResponder(Responder responder);
+
+// Once the system has asked the program to end, nobody is there to answer a
+// box and a box would hold up the end: each message is written to standard
+// error as one line ("zerkel: " and the message) instead, and a question is
+// answered "&No". Stays on for the rest of the run.
+void SetUnattended(bool unattended);
+bool Unattended();
 
 // The text the default error display shows for an error message: a "." is
 // appended when the last character's code is above that of ".".

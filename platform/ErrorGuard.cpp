@@ -11,6 +11,8 @@ void RunGuarded(const std::function<void()>& body)
 {
     try {
         body();
+    } catch (const CalcError& error) {
+        dialogs::ShowAppError(QString::fromStdString(error.Message()));
     } catch (const std::bad_alloc&) {
         dialogs::ShowAppError(QStringLiteral("Out of memory"));
     } catch (const std::exception& error) {

@@ -1,8 +1,11 @@
 #include "shell/Application.h"
 
-#include <QGuiApplication>
+#include "platform/Dialogs.h"
+
+#include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <csignal>
@@ -12,7 +15,15 @@
 
 namespace {
 
+// Time for the event loops of the dialogs just closed to return before we
+// look again.
+constexpr int kRecheckIntervalMs = 10;
+
 int signalPipe[2] = {-1, -1};
+
+// Set when the main event loop has ended: the window is being destroyed and
+// its shutdown is already under way.
+bool mainLoopEnded = false;
 
 // A signal handler may do next to nothing: it only wakes the event loop.
 void OnSignal(int)
@@ -21,24 +32,60 @@ void OnSignal(int)
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
 }
 
+// Closes the open menus and modal windows, the topmost first; a message box
+// closes as its escape button (No, or its only button, OK) and a dialog as
+// Cancel. Returns whether there was any.
+bool CloseModalWindows()
+{
+    bool found = false;
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        found = true;
+        if (!popup->close())
+            break;
+    }
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        found = true;
+        if (!modal->close())
+            break; // it refuses for now; the next look tries again
+    }
+    return found;
+}
+
+// Each closed dialog returns from its exec() only when its event loop runs
+// again, and the code after it may open another; so the main window is closed
+// only when a look finds nothing left open.
+void CloseWhenNothingIsOpen(const QPointer<QWidget>& window)
+{
+    const bool found = CloseModalWindows();
+    if (!window || mainLoopEnded)
+        return;
+    if (found)
+        QTimer::singleShot(kRecheckIntervalMs, window, [window] { CloseWhenNothingIsOpen(window); });
+    else
+        window->close();
+}
+
 } // namespace
+
+void RequestTermination(QWidget* mainWindow)
+{
+    dialogs::SetUnattended(true);
+    CloseWhenNothingIsOpen(QPointer<QWidget>(mainWindow));
+}
 
 void CloseOnTerminationRequest(QWidget* mainWindow)
 {
     QPointer<QWidget> window(mainWindow);
-    const auto closeWindow = [window] {
-        if (window)
-            window->close();
-    };
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { mainLoopEnded = true; });
 
     if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, mainWindow);
-    QObject::connect(notifier, &QSocketNotifier::activated, mainWindow, [closeWindow] {
+    QObject::connect(notifier, &QSocketNotifier::activated, mainWindow, [window] {
         char buffer[16];
         while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
         }
-        closeWindow();
+        RequestTermination(window);
     });
     struct sigaction action = {};
     action.sa_handler = OnSignal;
@@ -48,5 +95,6 @@ void CloseOnTerminationRequest(QWidget* mainWindow)
         ::sigaction(sig, &action, nullptr);
 
     // The desktop session is ending: close before the session manager ends us.
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, mainWindow, closeWindow);
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, mainWindow,
+                     [window] { RequestTermination(window); });
 }

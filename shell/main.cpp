@@ -9,7 +9,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // No display name: the desktop would append it to every caption ("About — Zerkel").
+    // No application display name: the toolkit would append it to every
+    // window title, and the captions are exactly the program's own.
     QApplication::setApplicationName(QStringLiteral("Zerkel"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

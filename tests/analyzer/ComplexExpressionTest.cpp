@@ -47,7 +47,8 @@ TEST_F(ComplexExpression, ShowsTheValueAndTheExpression)
         {"(1+2", "3", "(1+2", ""},
         {"10/4", "2,5", "10/4", "", 0},
         {"2 xor 7", "5", "2 XOR 7", ""},
-        {"1+x", "1", "1+X", ""}, // X stands for nothing here
+        {"2 äb", "2", "2 ÄB", ""}, // every letter, not only ASCII ones
+        {"1+x", "1", "1+X", ""},   // X stands for nothing here
         {"x+1", "7", "7", "This is not expression"},
         {"   ", "7", "7", "This is not expression"},
         {";1", "7", "7", "This is not expression"},

@@ -381,13 +381,83 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- whole texts --------------------------------------------------------------
 
-TEST(TAnalyzerText, EvaluateLeavesTheTextUpperCased)
+// Evaluate leaves the text with every letter in upper case, whatever its
+// script, and the result as the ASCII letters alone decide it. Bytes that are
+// not UTF-8 stay as they were.
+TEST(TAnalyzerText, EvaluateLeavesEveryLetterUpperCased)
 {
-    TAnalyzerClass a(",");
-    a.Expression = "sin(0)+1 xor é";
-    ASSERT_TRUE(a.Evaluate());
-    EXPECT_EQ(a.ResultText, "1");
-    EXPECT_EQ(a.Expression, "SIN(0)+1 XOR é");
+    struct Case {
+        std::string text;
+        std::string upper;
+        bool evaluated;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"sin(0)+1 xor é", "SIN(0)+1 XOR É", true, "1"},
+        {"2 äb", "2 ÄB", true, "2"},
+        {"1+ÿ straße", "1+Ÿ STRAßE", true, "1"}, // ß has no single capital
+        {"αβγ жё", "ΑΒΓ ЖЁ", false, ""},         // Greek, Cyrillic
+        {"1+ɐ", "1+Ɐ", true, "1"},               // the capital takes three bytes, not two
+        {"ǆ 5", "Ǆ 5", false, ""},
+        {"ｘ*2", "Ｘ*2", false, ""},     // a fullwidth x is not the letter X
+        {"sın(0)", "SıN(0)", false, ""}, // dotless i: its capital I would spell SIN
+        {"ſin(0)", "ſIN(0)", false, ""}, // long s: its capital S would spell SIN
+        {"1 ſqrt 4", "1 ſQRT 4", true, "1"},
+        {"1+\xff\xfe a", "1+\xff\xfe A", true, "1"},                       // not UTF-8 at all
+        {"1 \xc3(é", "1 \xc3(É", true, "1"},                               // a lead byte without its continuation
+        {"1 \xc1\xa1 \xe0\x81\xa1", "1 \xc1\xa1 \xe0\x81\xa1", true, "1"}, // overlong forms of "a"
+        {"1 \xed\xa0\x80 \xf4\x90\x80\x80", "1 \xed\xa0\x80 \xf4\x90\x80\x80", true, "1"}, // surrogate, beyond U+10FFFF
+    };
+    for (const Case& c : cases) {
+        TAnalyzerClass a(",");
+        a.Expression = c.text;
+        EXPECT_EQ(a.Evaluate(), c.evaluated) << c.text;
+        EXPECT_EQ(a.ResultText, c.result) << c.text;
+        EXPECT_EQ(a.Expression, c.upper) << c.text;
+    }
+}
+
+std::string Utf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// The scanner reads ASCII only, so no character outside ASCII may become an
+// ASCII one: then every text gives the result it gave before the upper-casing.
+TEST(TAnalyzerText, NoCharacterBecomesAscii)
+{
+    int changed = 0;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        TAnalyzerClass a(",");
+        a.Expression = "1 " + Utf8(c);
+        ASSERT_TRUE(a.Evaluate());
+        ASSERT_EQ(a.ResultText, "1");
+        const std::string tail = a.Expression.substr(2);
+        ASSERT_FALSE(tail.empty());
+        for (const char byte : tail)
+            ASSERT_GE(static_cast<unsigned char>(byte), 0x80) << "U+" << std::hex << static_cast<unsigned>(c);
+        changed += tail != Utf8(c);
+    }
+    // The letters of the scripts that have capitals: well over a thousand.
+    EXPECT_GT(changed, 1000);
 }
 
 // What a text of a million characters gives: its result text, or the message

@@ -11,7 +11,7 @@ inline std::string ErrorOf(const std::function<void()>& f)
     try {
         f();
     } catch (const CalcError& e) {
-        return e.what();
+        return e.Message();
     }
     return "no error";
 }
