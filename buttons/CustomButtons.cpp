@@ -20,6 +20,8 @@ QString CustomButtonName(int i)
 
 void TFormMain::ApplyCustomButtonCaptions()
 {
+    if (!ButtonList)
+        return;
     for (int i = 0; i < TListOfButtons::Count; ++i) {
         auto* button = centralWidget()->findChild<TBitBtn*>(CustomButtonName(i));
         if (!button)

@@ -5,7 +5,9 @@
 #include "platform/ErrorGuard.h"
 #include "platform/FitLabel.h"
 #include "platform/OneLineEdit.h"
+#include "platform/SvgPicture.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
@@ -221,7 +223,7 @@ TBitBtn* AddKey(TFormMain* form, QWidget* parent, const KeyPlace& key)
 void TFormMain::CreateControls()
 {
     setWindowTitle(QStringLiteral("Zerkel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zerkel.svg")));
+    setWindowIcon(SvgIcon(QStringLiteral(":/icons/zerkel.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
@@ -301,8 +303,10 @@ void TFormMain::CreateControls()
                              Picture{cmd::kLogXY, ":/icons/log.svg", "Logarithm of x to the base y"},
                              Picture{cmd::kBack, ":/icons/back.svg", "Backspace"}}) {
         auto* button = client->findChild<TBitBtn*>(QStringLiteral("BitBtn%1").arg(p.n));
-        button->setIcon(QIcon(QString::fromLatin1(p.icon)));
-        button->setIconSize(p.n == cmd::kComplexExpression ? QSize(57, 19) : QSize(19, 19));
+        const QSize size = p.n == cmd::kComplexExpression ? QSize(57, 19) : QSize(19, 19);
+        // Drawn by the SVG renderer directly: no image plug-in is looked for.
+        button->setIcon(QIcon(SvgPixmap(QString::fromLatin1(p.icon), size, qApp->devicePixelRatio())));
+        button->setIconSize(size);
         button->setToolTip(QString::fromLatin1(p.hint));
     }
 

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QWindowStateChangeEvent>
 
 #include <iterator>
 
@@ -50,6 +51,8 @@ void TFormMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         ReadRegionalSettings();
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        WindowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 void TFormMain::BuildCommandTable()

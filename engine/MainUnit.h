@@ -5,6 +5,8 @@
 #include <QString>
 
 #include "buttons/ListButt.h"
+#include "shell/Settings.h"
+#include "shell/WindowModes.h"
 
 #include <array>
 #include <memory>
@@ -15,6 +17,8 @@ class QFrame;
 class QGroupBox;
 class QAction;
 class TFormForEnterExpression;
+class TTaskbarButton;
+class TTrayIcon;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -48,7 +52,7 @@ struct ParenLevel {
 // The main window. It holds the whole state of the calculation as its own
 // fields and shows it in its controls; every keypad button runs
 // CalcClickTotal.
-class TFormMain : public QMainWindow {
+class TFormMain : public QMainWindow, private WindowSettings {
     Q_OBJECT
 
 public:
@@ -108,6 +112,30 @@ public:
     void ApplyCustomButtonCaptions();
     void CustomButtonClick(TBitBtn* button);
 
+    // ---- shell/Lifecycle.cpp ----
+    void Exit1Click();
+    void Exit2Click();
+
+    // ---- shell/MainModes.cpp: settings and window modes ----
+    void LoadSettings();
+    void SaveSettings();
+    void ApplySettings();
+    void Show1Click();
+    void Show2Click();
+    void AppMinimize();
+    void AppRestore();
+    void TrayIconMainClick();
+    void Restore1Click();
+    const WindowSettings& windowSettings() const { return *this; }
+
+    // ---- shell/Menus.cpp ----
+    void Contents1Click();
+    void About1Click();
+    void About2Click();
+    void Preferences1Click();
+    void Preferences2Click();
+    void PreferencesClick();
+
 protected:
     bool event(QEvent* event) override;                         // shell/Lifecycle.cpp
     void changeEvent(QEvent* event) override;                   // engine/MainUnit.cpp
@@ -118,12 +146,27 @@ private:
     // ---- shell/Lifecycle.cpp ----
     void FormCreate();
     void FormActivate();
+    void FormDestroy();
+
+    // ---- shell/MainModes.cpp ----
+    void CreateTrayIcon();
+    void SetClientSize(QSize client);
+    void WindowStateChanged(Qt::WindowStates oldStates);
+    void ShowWhereTheModeSays(ShellEvent event);
+    void RemoveTrayIcon();
+    void SetStayOnTop(bool onTop);
+    void MoveFrameTo(QPoint corner);
+    QPoint NormalFramePosition() const;
 
     // ---- engine/FormLayout.cpp ----
     void CreateControls();
 
     // ---- shell/Menus.cpp ----
     void CreateMenus();
+    QMenu* AddMenu(QMenu* menu, const char* name);
+    QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption, QKeyCombination shortcut,
+                         void (TFormMain::*handler)());
+    void OpenPreferences(bool applyOnOk);
 
     // ---- engine/MainUnit.cpp ----
     void BuildCommandTable();
@@ -183,11 +226,8 @@ private:
     QString Separator;
     std::string SeparatorUtf8;
 
-    // ---- the custom buttons and the window settings ----
+    // ---- the custom buttons (the window settings are the WindowSettings base) ----
     std::unique_ptr<TListOfButtons> ButtonList;
-    std::int32_t ShowFullWindow = -1;
-    std::int32_t AlwaysOnTop = 0;
-    std::int32_t ShowIcon = 0;
 
     // ---- controls ----
     QFrame* Bevel1 = nullptr;
@@ -208,12 +248,32 @@ private:
     TFormForEnterExpression* FormForEnterExpression = nullptr;
 
     // ---- menus ----
+    QMenu* File1 = nullptr;
+    QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Cut1 = nullptr;
     QAction* Copy1 = nullptr;
     QAction* Paste1 = nullptr;
+    QMenu* Option1 = nullptr;
+    QAction* Preferences1 = nullptr;
+    QAction* Show1 = nullptr;
+    QAction* Show2 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Contents1 = nullptr;
+    QAction* About1 = nullptr;
     QMenu* MainPopupMenu = nullptr;
     QAction* Clearpocket1 = nullptr;
+    QAction* Preferences2 = nullptr;
+    QMenu* PopupForSysTray = nullptr;
+    QAction* Restore1 = nullptr;
+    QAction* Preferences = nullptr;
+    QAction* About2 = nullptr;
+    QAction* Exit2 = nullptr;
+
+    // ---- the tray icon and the taskbar button ----
+    TTrayIcon* TrayIconMain = nullptr;
+    TTaskbarButton* TaskbarButton = nullptr;
+    bool HooksConnected = false; // minimise and restore reach AppMinimize and AppRestore
 
     // ---- keyboard and activation ----
     // Enter was pressed in the pocket list itself (not in its editor), so its

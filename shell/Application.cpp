@@ -1,10 +1,13 @@
 #include "shell/Application.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Profile.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
@@ -97,4 +100,14 @@ void CloseOnTerminationRequest(QWidget* mainWindow)
     // The desktop session is ending: close before the session manager ends us.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, mainWindow,
                      [window] { RequestTermination(window); });
+}
+
+void SetUpApplication()
+{
+    // No application display name: the toolkit would append it to every
+    // window title, and the captions are exactly the program's own.
+    QApplication::setApplicationName(QStringLiteral("Zerkel"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SetProfileDirectory(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
 }

@@ -12,3 +12,8 @@ void CloseOnTerminationRequest(QWidget* mainWindow);
 // is closed as its Cancel, No or OK would close it; once their event loops
 // have returned and no modal window is left, the main window is closed.
 void RequestTermination(QWidget* mainWindow);
+
+// The application's name, version and style, and the profile directory in the
+// user's configuration directory. Called once, right after the application
+// object is made.
+void SetUpApplication();

@@ -22,7 +22,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("FormMain"));
     CreateControls();
     CreateMenus();
-    RunGuarded([this] { FormCreate(); });
+    CreateTrayIcon();
+    FormCreate();
     FormForEnterExpression = new TFormForEnterExpression(this);
     qApp->installEventFilter(this);
 }
@@ -30,23 +31,19 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
 TFormMain::~TFormMain()
 {
     qApp->removeEventFilter(this);
-    // Shutdown: the pocket, then the custom buttons. A failure is reported and
-    // the rest still runs, so nothing else is lost with it.
-    RunGuarded([this] { SavePocket(); });
-    RunGuarded([this] {
-        if (ButtonList)
-            ButtonList->SaveButtons();
-    });
-    ButtonList.reset();
+    FormDestroy();
 }
 
+// Each step runs even when one before it failed: the failure is shown, and the
+// calculator stays usable with what could be loaded.
 void TFormMain::FormCreate()
 {
-    ButtonList = std::make_unique<TListOfButtons>();
-    ApplyCustomButtonCaptions();
+    RunGuarded([this] { ButtonList = std::make_unique<TListOfButtons>(); });
+    RunGuarded([this] { ApplyCustomButtonCaptions(); });
     EntryText = QStringLiteral("0");
     PendingOperator.clear();
     Display->setText(EntryText);
+    RunGuarded([this] { LoadSettings(); });
     ReadRegionalSettings();
     BuildCommandTable();
     ClearParenStack();
@@ -56,7 +53,9 @@ void TFormMain::FormCreate()
     PreviousRadix = radix::kDecItem;
     PendingApplied = true;
     EntryInProgress = true;
-    LoadPocket();
+    RunGuarded([this] { LoadPocket(); });
+    // Minimise and restore reach AppMinimize and AppRestore through changeEvent.
+    HooksConnected = true;
     // "=" is the control that takes the keys, from the very first one.
     CommandTable[cmd::kEquals].Button->setFocus(Qt::OtherFocusReason);
 }
@@ -75,4 +74,29 @@ bool TFormMain::event(QEvent* event)
 void TFormMain::FormActivate()
 {
     CommandTable[cmd::kEquals].Button->setFocus(Qt::ActiveWindowFocusReason);
+    ShowWhereTheModeSays(ShellEvent::FirstActivation);
+}
+
+// Shutdown: settings, pocket, custom buttons, tray icon. A failure is reported
+// and the rest still runs, so nothing else is lost with it.
+void TFormMain::FormDestroy()
+{
+    RunGuarded([this] { SaveSettings(); });
+    RunGuarded([this] { SavePocket(); });
+    RunGuarded([this] {
+        if (ButtonList)
+            ButtonList->SaveButtons();
+    });
+    ButtonList.reset();
+    RemoveTrayIcon();
+}
+
+void TFormMain::Exit1Click()
+{
+    close();
+}
+
+void TFormMain::Exit2Click()
+{
+    close();
 }

@@ -123,7 +123,7 @@ TEST_F(Pocket, ClearPocketEmptiesTheListAndTheFileAtTheNextSave)
     QApplication::sendEvent(List()->viewport(), &event);
     auto* menu = form->findChild<QMenu*>("MainPopupMenu");
     ASSERT_TRUE(menu->isVisible());
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions().first()->text(), "Clear pocket");
     menu->actions().first()->trigger();
     menu->close();

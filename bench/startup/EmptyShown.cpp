@@ -1,0 +1,11 @@
+// An empty Qt Widgets window, shown and ended once it is on the screen.
+#include "bench/startup/FirstExpose.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.show();
+    QuitOnFirstExpose quit(&window);
+    return QApplication::exec();
+}
