@@ -2,12 +2,12 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Profile.h"
+#include "shell/AppStyle.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
@@ -108,6 +108,6 @@ void SetUpApplication()
     // window title, and the captions are exactly the program's own.
     QApplication::setApplicationName(QStringLiteral("Zerkel"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new TAppStyle);
     SetProfileDirectory(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
 }

@@ -30,8 +30,14 @@ TEST(SvgPicture, TheApplicationIconServesEverySize)
 {
     const QIcon icon = SvgIcon(QStringLiteral(":/icons/zerkel.svg"));
     ASSERT_FALSE(icon.isNull());
-    for (int side : {16, 32, 48, 256})
+    for (int side : {16, 32, 48})
         EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
+    // Any other size is drawn when asked for, sharp rather than scaled up.
+    for (int side : {22, 256}) {
+        const QPixmap pixmap = icon.pixmap(QSize(side, side));
+        EXPECT_EQ(pixmap.size(), QSize(side, side)) << side;
+        EXPECT_FALSE(pixmap.toImage().allGray() && pixmap.toImage().pixel(side / 2, side / 2) == 0) << side;
+    }
 }
 
 TEST(SvgPicture, AFileThatIsNoPictureGivesNone)

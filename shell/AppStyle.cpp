@@ -1,0 +1,40 @@
+#include "shell/AppStyle.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+TAppStyle::TAppStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QIcon TAppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (standardIcon != SP_ToolBarHorizontalExtensionButton && standardIcon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    // A small double chevron, drawn rather than read from a file.
+    constexpr int kSide = 16;
+    QPixmap arrow(kSide, kSide);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    painter.setPen(QPen(QColor(60, 60, 60), 1.5));
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (standardIcon == SP_ToolBarVerticalExtensionButton)
+        painter.translate(kSide, 0), painter.rotate(90);
+    for (int x : {4, 9}) {
+        painter.drawLine(QPointF(x, 4), QPointF(x + 3, 8));
+        painter.drawLine(QPointF(x + 3, 8), QPointF(x, 12));
+    }
+    return QIcon(arrow);
+}
+
+void TAppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    if (element != PE_FrameGroupBox) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // An etched line around the group.
+    qDrawShadeRect(painter, option->rect, option->palette, true, 1, 0);
+}
