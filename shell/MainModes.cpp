@@ -47,6 +47,9 @@ void TFormMain::LoadSettings()
         SetClientSize(kSimpleClient);
         Show2->setChecked(false);
     } else {
+        // The designed size, settled now so that the window is placed with
+        // its final size.
+        SetClientSize(kFullClient);
         Show1->setChecked(false);
     }
     QSize outer = frameGeometry().size();
