@@ -78,10 +78,13 @@ x11_wait_for "the restored window" bash -c "! xprop -id $main_window _NET_WM_STA
 x11_wait_for "no taskbar button" bash -c "xprop -id $main_window _NET_WM_STATE | grep -q SKIP_TASKBAR"
 echo "ok   restored without a taskbar button"
 
-# Moved by the user, then ended by the system: the frame's place is kept.
+# Moved by the user, minimised, then ended by the system: the place the
+# window comes back to is kept.
 xdotool windowmove "$main_window" 200 120
 x11_wait_for "the moved window" test "$(frame_corner "$main_window")" != "100,50"
 corner="$(frame_corner "$main_window")"
+xdotool windowminimize "$main_window"
+x11_wait_for "the iconic window" bash -c "xprop -id $main_window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN"
 kill -TERM "$app_pid"
 x11_wait_exit
 saved="$(cat "$XDG_CONFIG_HOME/Zerkel/Registry.reg")"
