@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
+  libxcb1-dev openbox trayer x11-utils xdotool
   fonts-dejavu-core
 )
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+// Where a top-level window stands and how it stacks, as the window manager
+// sees it. The position is that of the frame the window manager draws around
+// the window (its outer top-left corner), the way a user sees the window's
+// place on the screen.
+namespace placement {
+
+// Puts the frame's top-left corner at the point, whether the window is shown,
+// hidden, minimised or not created yet.
+void MoveFrameTo(QWidget* window, QPoint topLeft);
+
+// The frame's top-left corner where the window is now (as the X server has
+// it, when there is one); for a window minimised, where it will come back.
+QPoint FrameTopLeft(const QWidget* window);
+
+// Keeps the window above the windows of other programs (the window manager's
+// "above" state), or lets it stack normally. A shown window stays shown.
+void SetStayOnTop(QWidget* window, bool onTop);
+bool StaysOnTop(const QWidget* window);
+
+// Minimises the window the way the window manager does (iconic), and brings it
+// back to its normal state, raised and active.
+void Iconify(QWidget* window);
+void Restore(QWidget* window);
+bool IsIconic(const QWidget* window);
+
+} // namespace placement
