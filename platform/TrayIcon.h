@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QIcon>
+#include <QMenu>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QSystemTrayIcon>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// An icon in the desktop's notification area with a tooltip, a menu and
+// click handlers.
+//
+// - Active: true puts the icon in the notification area, false takes it out;
+//   setting the value it has does nothing. The QSystemTrayIcon is made only
+//   when the icon is made active, so a program that never shows the icon never
+//   has one (one switched off is freed when the event loop next runs). Freeing
+//   the component removes the icon.
+// - Hint: the tooltip is the part before the first "|", at most 63 characters.
+// - A left click calls OnClick (left button, the modifier keys held, the mouse
+//   position on the screen).
+// - A right click opens PopupMenu at the mouse position; OnClick is not called.
+// - A double click runs PopupMenu's default item (QMenu::setDefaultAction,
+//   shown in bold) when it is enabled, and OnDblClick otherwise. Its first
+//   click has already called OnClick.
+// - Errors escaping OnClick and OnDblClick go to the default error display.
+class TTrayIcon : public QObject {
+    Q_OBJECT
+public:
+    using ClickHandler = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos)>;
+    using Handler = std::function<void()>;
+
+    // Windows' notification area kept tooltips to 63 characters.
+    static constexpr int kMaxTooltipLength = 63;
+
+    explicit TTrayIcon(QObject* parent = nullptr);
+    ~TTrayIcon() override;
+
+    bool Active() const { return icon != nullptr; }
+    void SetActive(bool active);
+
+    QString Hint() const { return hint; }
+    void SetHint(const QString& text);
+    QIcon Icon() const { return picture; }
+    void SetIcon(const QIcon& image);
+    QMenu* PopupMenu() const { return menu; }
+    void SetPopupMenu(QMenu* popup);
+    void SetOnClick(ClickHandler handler) { onClick = std::move(handler); }
+    void SetOnDblClick(Handler handler) { onDblClick = std::move(handler); }
+
+    // The tooltip shown for a hint.
+    static QString TooltipOf(const QString& hint);
+
+    // Whether the desktop has a notification area to show the icon in
+    // (QSystemTrayIcon::isSystemTrayAvailable, unless a test decides).
+    static bool IsSystemTrayAvailable();
+
+    // The icon as handed to the notification area; null while inactive.
+    QSystemTrayIcon* SystemIcon() const { return icon.get(); }
+
+private:
+    void Activated(QSystemTrayIcon::ActivationReason reason);
+
+    std::unique_ptr<QSystemTrayIcon> icon;
+    QString hint;
+    QIcon picture;
+    QPointer<QMenu> menu;
+    ClickHandler onClick;
+    Handler onDblClick;
+};
+
+// What a test can do in place of the desktop and the person at it.
+namespace tray {
+
+// Decides what TTrayIcon::IsSystemTrayAvailable answers; nothing restores the
+// real answer.
+void OverrideAvailability(std::optional<bool> available);
+
+// Clicks the icon as the notification area reports it: Trigger (left click),
+// Context (right click), DoubleClick (after its first click's Trigger).
+// Returns false, doing nothing, while the icon is not active, since there is
+// nothing to click then.
+bool Simulate(const TTrayIcon& trayIcon, QSystemTrayIcon::ActivationReason reason);
+
+} // namespace tray
