@@ -16,9 +16,10 @@
 // click handlers.
 //
 // - Active: true puts the icon in the notification area, false takes it out;
-//   setting the value it has does nothing. The tray's icon object exists only
-//   while active, so an inactive component shows nothing anywhere. Freeing the
-//   component removes the icon.
+//   setting the value it has does nothing. The QSystemTrayIcon is made only
+//   when the icon is made active, so a program that never shows the icon never
+//   has one (one switched off is freed when the event loop next runs). Freeing
+//   the component removes the icon.
 // - Hint: the tooltip is the part before the first "|", at most 63 characters.
 // - A left click calls OnClick (left button, the modifier keys held, the mouse
 //   position on the screen).

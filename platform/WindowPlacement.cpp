@@ -37,9 +37,19 @@ void MoveFrameTo(QWidget* window, QPoint topLeft)
 QPoint FrameTopLeft(const QWidget* window)
 {
     const WId id = x11::NativeId(window);
+    if (!id || !x11::Available())
+        return window->frameGeometry().topLeft();
+    if (!window->isVisible()) {
+        // Hidden, Qt has no frame to count; a window whose inside keeps its
+        // place gets its frame around that place when shown.
+        if (x11::PositionsFrame(id))
+            return window->frameGeometry().topLeft();
+        const QMargins frame = x11::AwaitFrameExtents(id, false).value_or(QMargins());
+        return window->geometry().topLeft() - QPoint(frame.left(), frame.top());
+    }
     // While minimised the window manager may still be animating the frame
     // away; Qt keeps the place the window comes back to.
-    if (id && window->isVisible() && !window->isMinimized()) {
+    if (!window->isMinimized()) {
         if (auto inside = x11::InsideTopLeft(id)) {
             const QMargins frame = x11::FrameExtents(id).value_or(QMargins());
             return *inside - QPoint(frame.left(), frame.top());
