@@ -2,8 +2,8 @@
 // ordinary outcomes; a crash, a hang, a sanitizer report, any other exception
 // or a broken promise below is a finding.
 #include "analyzer/TAnalyzer.h"
-#include "platform/CalcError.h"
 #include "engine/NumberText.h"
+#include "platform/CalcError.h"
 
 #include <cfloat>
 #include <cmath>
