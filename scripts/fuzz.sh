@@ -4,6 +4,7 @@
 # turn.
 #
 #   scripts/fuzz.sh [target|all] [seconds] [more libFuzzer options...]
+#   scripts/fuzz.sh seconds [more libFuzzer options...]     (all targets)
 #
 # Targets: evaluate, ini, registry, parse_decimal, paste (default: all, each
 # for the given seconds, default 60). The work goes to $ZERKEL_FUZZ_DIR
@@ -13,6 +14,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 targets=(evaluate ini registry parse_decimal paste)
+# A number alone first means every target for that long, as the script took it before.
+if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
+  set -- all "$@"
+fi
 which="${1:-all}"
 seconds="${2:-60}"
 shift $(($# < 2 ? $# : 2))
