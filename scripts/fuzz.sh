@@ -12,7 +12,7 @@ seconds="${1:-60}"
 shift || true
 build=fuzz-build
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZERKEL_WERROR=ON \
   -DZERKEL_BUILD_GUI=OFF -DZERKEL_BUILD_TESTS=OFF -DZERKEL_BUILD_BENCH=OFF -DZERKEL_BUILD_FUZZ=ON
 # All targets: the plain core library is built too, so clang's warnings are
 # checked on it as well.
