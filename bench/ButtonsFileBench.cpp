@@ -44,9 +44,10 @@ void BM_SaveButtonsInto50MB(benchmark::State& state)
     TListOfButtons list;
     int round = 0;
     for (auto _ : state) {
-        // A change to every button, so that the file really is rewritten.
+        // A change to every button, so that the file really is rewritten. (append, not
+        // "C" + to_string: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.)
         for (int i = 0; i < TListOfButtons::Count; ++i)
-            list.SetButton(i, "C" + std::to_string(round), "X", "H");
+            list.SetButton(i, std::string("C").append(std::to_string(round)), "X", "H");
         ++round;
         list.SaveButtons();
     }

@@ -32,7 +32,7 @@ if [[ "$which" != all ]]; then
   targets=("$which")
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZERKEL_WERROR=ON \
   -DZERKEL_BUILD_GUI=OFF -DZERKEL_BUILD_TESTS=OFF -DZERKEL_BUILD_BENCH=OFF -DZERKEL_BUILD_FUZZ=ON
 # All targets: the plain core library is built too, so clang's warnings are
 # checked on it as well.

@@ -42,7 +42,6 @@ constexpr int kFormulaColumn = 2;
 constexpr int kFormulaColumnWidth = 100;
 
 constexpr int kWindowSizeFull = 1;
-constexpr int kLastShowIconItem = 3;
 
 // Room the group box keeps for its title above the items and for its frame
 // below them.

@@ -326,9 +326,11 @@ TEST(IniText, WithValuesGivesTheTextOfOneWriteAfterAnother)
         // Plain names mostly, as the one-pass way needs them; now and then odd ones.
         const bool odd = random() % 4 == 0;
         std::vector<IniWrite> writes;
+        // append, not "v" + to_string(i): GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
         for (std::size_t i = random() % 8; i > 0; --i)
             writes.push_back({sections[random() % (odd ? std::size(sections) : 5)],
-                              keys[random() % (odd ? std::size(keys) : 5)], "v" + std::to_string(i)});
+                              keys[random() % (odd ? std::size(keys) : 5)],
+                              std::string("v").append(std::to_string(i))});
         std::string oneByOne = text;
         for (const IniWrite& w : writes)
             oneByOne = initext::WithValue(oneByOne, w.section, w.key, w.value);
