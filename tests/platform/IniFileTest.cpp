@@ -385,28 +385,8 @@ TEST_F(IniFile, WritesGoThroughSymbolicLinks)
 
 TEST_F(IniFile, FailedWriteNamesTheFileAsGiven)
 {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> arrange;
-    };
-    const Case cases[] = {
-        {"profile directory below a regular file",
-         [](const fs::path& root) {
-             WriteBytes(root / "plain", "not a directory");
-             SetProfileDirectory(root / "plain" / "Zerkel");
-         }},
-        {"directory in place of the file",
-         [](const fs::path& root) { fs::create_directories(root / "Pocket.ini" / "inside"); }},
-        {"loop of symbolic links",
-         [](const fs::path& root) {
-             fs::create_symlink("Loop.ini", root / "Pocket.ini");
-             fs::create_symlink("Pocket.ini", root / "Loop.ini");
-         }},
-    };
-    for (const Case& c : cases) {
-        fs::remove_all(Root());
-        fs::create_directory(Root());
-        SetProfileDirectory(Root());
+    for (const Unwritable& c : UnwritableProfiles("Pocket.ini")) {
+        ResetRoot();
         c.arrange(Root());
         const auto before = Entries(Root());
         TIniFile ini("Pocket.ini");

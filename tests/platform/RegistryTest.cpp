@@ -345,28 +345,8 @@ TEST_F(Registry, HugeFilesAreReadAndKeptByWrites)
 
 TEST_F(Registry, FailedWritesNameTheValue)
 {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> arrange;
-    };
-    const Case cases[] = {
-        {"profile directory below a regular file",
-         [](const fs::path& root) {
-             WriteBytes(root / "plain", "not a directory");
-             SetProfileDirectory(root / "plain" / "Zerkel");
-         }},
-        {"directory in place of the file",
-         [](const fs::path& root) { fs::create_directories(root / "Registry.reg" / "x"); }},
-        {"loop of symbolic links",
-         [](const fs::path& root) {
-             fs::create_symlink("Loop.reg", root / "Registry.reg");
-             fs::create_symlink("Registry.reg", root / "Loop.reg");
-         }},
-    };
-    for (const Case& c : cases) {
-        fs::remove_all(Root());
-        fs::create_directory(Root());
-        SetProfileDirectory(Root());
+    for (const Unwritable& c : UnwritableProfiles("Registry.reg")) {
+        ResetRoot();
         c.arrange(Root());
         const auto before = Entries(Root());
         TRegistry registry;

@@ -198,23 +198,8 @@ TEST_F(Settings, SavingKeepsOtherValuesOfTheStore)
 
 TEST_F(Settings, UnwritableStore)
 {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> arrange;
-    };
-    const Case cases[] = {
-        {"profile directory below a regular file",
-         [](const fs::path& root) {
-             WriteBytes(root / "plain", "not a directory");
-             SetProfileDirectory(root / "plain" / "Zerkel");
-         }},
-        {"directory in place of the file",
-         [](const fs::path& root) { fs::create_directories(root / "Registry.reg" / "x"); }},
-    };
-    for (const Case& c : cases) {
-        fs::remove_all(Root());
-        fs::create_directory(Root());
-        SetProfileDirectory(Root());
+    for (const Unwritable& c : UnwritableProfiles("Registry.reg", false)) {
+        ResetRoot();
         c.arrange(Root());
         // Loading finds no keys and keeps the defaults, silently.
         WindowSettings fields = kStale;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -56,6 +57,44 @@ protected:
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    // A profile in which the file cannot be written, made in an empty profile
+    // directory by arrange.
+    struct Unwritable {
+        const char* name;
+        std::function<void(const std::filesystem::path& root)> arrange;
+    };
+
+    // The ways the file can be kept from being written: the profile directory
+    // below a regular file, a directory in place of the file, and (withLinkLoop)
+    // the file a loop of symbolic links.
+    static std::vector<Unwritable> UnwritableProfiles(const std::string& fileName, bool withLinkLoop = true)
+    {
+        namespace fs = std::filesystem;
+        std::vector<Unwritable> cases = {
+            {"profile directory below a regular file",
+             [](const fs::path& root) {
+                 WriteBytes(root / "plain", "not a directory");
+                 SetProfileDirectory(root / "plain" / "Zerkel");
+             }},
+            {"directory in place of the file",
+             [fileName](const fs::path& root) { fs::create_directories(root / fileName / "inside"); }},
+        };
+        if (withLinkLoop)
+            cases.push_back({"loop of symbolic links", [fileName](const fs::path& root) {
+                                 fs::create_symlink("Loop-" + fileName, root / fileName);
+                                 fs::create_symlink(fileName, root / ("Loop-" + fileName));
+                             }});
+        return cases;
+    }
+
+    // Empties the profile directory and makes it the profile again.
+    void ResetRoot() const
+    {
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directory(root_);
+        SetProfileDirectory(root_);
     }
 
 private:
