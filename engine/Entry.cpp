@@ -28,7 +28,9 @@ void TFormMain::CalcClickTotal(QObject* sender)
         // With all parenthesis levels open there is no room for another one.
         if (name == QLatin1String("(") && ParenDepth >= kParenLevels - 1)
             return;
-        ExecuteCommand(n, DisplayTextToValue(EntryText));
+        // "Clear" throws the calculation away, so it reads nothing: an entry
+        // that cannot be read must not stand in the way of clearing it.
+        ExecuteCommand(n, name == QLatin1String("Clear") ? 0 : DisplayTextToValue(EntryText));
     }
     if (n == cmd::kComplexExpression)
         ComplexExpressionCommand();

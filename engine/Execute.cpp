@@ -34,7 +34,11 @@ void TFormMain::ExecuteCommand(int n, double x)
         CurOperatorST->clear();
     }
 
-    if (!PendingApplied && !PendingOperator.isEmpty())
+    // "Clear" discards a waiting operator instead of applying it: one that
+    // failed stays waiting, and an operand that can never be applied (1E20
+    // AND ...) would otherwise fail every later command, "Clear" included.
+    const bool clearing = name == QLatin1String("Clear");
+    if (!PendingApplied && !PendingOperator.isEmpty() && !clearing)
         ApplyPendingOperator(n, x);
 
     if (IsBinaryOperator(name)) {
@@ -48,7 +52,7 @@ void TFormMain::ExecuteCommand(int n, double x)
             HistoryText = DecimalText(Accumulator);
     }
 
-    const double v = DisplayTextToValue(EntryText);
+    const double v = clearing ? 0 : DisplayTextToValue(EntryText);
     ApplyFunction(n, v);
 
     if (name == QLatin1String("PI")) {
