@@ -6,7 +6,8 @@
 #include <QTreeWidget>
 
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -14,12 +15,40 @@ const char* const kPocketFile = "Pocket.ini";
 const char* const kSection = "Pocket";
 const char* const kMissing = "non exists";
 
-std::string LowerAscii(std::string s)
+const std::string_view kValuePrefix = "value item";
+const std::string_view kCommentPrefix = "comment item";
+
+bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix)
 {
-    for (char& c : s)
+    if (text.size() < lowerPrefix.size())
+        return false;
+    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
+        char c = text[i];
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
-    return s;
+        if (c != lowerPrefix[i])
+            return false;
+    }
+    return true;
+}
+
+// The row index of a key spelt as the prefix followed by the index in
+// decimal, the way the file is written ("Value Item12"; "Value Item012" is
+// another key); -1 for any other key and for indexes of limit or more.
+long RowIndexOf(std::string_view key, std::string_view lowerPrefix, std::size_t limit)
+{
+    if (!StartsWithNoCase(key, lowerPrefix))
+        return -1;
+    const std::string_view digits = key.substr(lowerPrefix.size());
+    if (digits.empty() || digits.size() > 9 || (digits.size() > 1 && digits[0] == '0'))
+        return -1;
+    long n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return static_cast<std::size_t>(n) < limit ? n : -1;
 }
 
 // A row of the pocket: the value, which the user may edit in place, and its comment.
@@ -41,23 +70,31 @@ void TFormMain::LoadPocket()
 {
     ListViewPocket->clear();
     const TIniFile ini(kPocketFile);
-    // One pass over the section; the first spelling of a key wins, as a
-    // single-key read would find it.
-    std::unordered_map<std::string, std::string> values;
-    for (const auto& [key, value] : ini.ReadSection(kSection))
-        values.try_emplace(LowerAscii(key), value);
-
-    QList<QTreeWidgetItem*> rows;
-    for (int n = 0;; ++n) {
-        // The list ends at the first missing value key. A stored value that
-        // happens to read "non exists" is an ordinary row.
-        const auto value = values.find("value item" + std::to_string(n));
-        if (value == values.end())
-            break;
-        const auto comment = values.find("comment item" + std::to_string(n));
-        rows << MakePocketRow(QString::fromStdString(value->second),
-                              QString::fromStdString(comment == values.end() ? kMissing : comment->second));
+    // One pass over the section, each key placed at its row by its number:
+    // a pocket can hold many thousands of rows. The first spelling of a key
+    // wins, as a single-key read would find it. No row can lie beyond the
+    // number of keys, since the list ends at the first missing value key.
+    const IniSectionEntries entries = ini.ReadSection(kSection);
+    const std::size_t limit = entries.size();
+    std::vector<const std::string*> values(limit, nullptr);
+    std::vector<const std::string*> comments(limit, nullptr);
+    for (const auto& [key, value] : entries) {
+        if (const long n = RowIndexOf(key, kValuePrefix, limit); n >= 0) {
+            if (!values[static_cast<std::size_t>(n)])
+                values[static_cast<std::size_t>(n)] = &value;
+        } else if (const long m = RowIndexOf(key, kCommentPrefix, limit); m >= 0) {
+            if (!comments[static_cast<std::size_t>(m)])
+                comments[static_cast<std::size_t>(m)] = &value;
+        }
     }
+
+    // The list ends at the first missing value key. A stored value that
+    // happens to read "non exists" is an ordinary row.
+    const QString missing = QString::fromLatin1(kMissing);
+    QList<QTreeWidgetItem*> rows;
+    for (std::size_t n = 0; n < limit && values[n]; ++n)
+        rows << MakePocketRow(QString::fromStdString(*values[n]),
+                              comments[n] ? QString::fromStdString(*comments[n]) : missing);
     ListViewPocket->addTopLevelItems(rows);
 }
 
