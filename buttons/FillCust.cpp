@@ -13,6 +13,15 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace {
+
+// A field keeps what it is given: the preferences put a stored formula of any
+// length here, and a cut one would be saved back cut. (A line edit's own
+// limit is 32767 characters.)
+constexpr int kLongestField = 32767 * 1024;
+
+} // namespace
+
 TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ButtonNumber(buttonNumber)
@@ -34,6 +43,7 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
         edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(editName));
         edit->setGeometry(80, top, 180, 21);
+        edit->setMaxLength(kLongestField);
         edit->setAccessibleName(QString::fromLatin1(caption));
         label->setBuddy(edit);
         KeepOnOneLine(edit);

@@ -72,6 +72,13 @@ void GuiTest::AnswerNextModal(std::function<void(QWidget*)> action)
     modalActions.push_back(std::move(action));
 }
 
+int GuiTest::DropUnusedAnswers()
+{
+    const int unused = static_cast<int>(modalActions.size());
+    modalActions.clear();
+    return unused;
+}
+
 TBitBtn* GuiTest::Key(int n) const
 {
     return form->findChild<TBitBtn*>(QStringLiteral("BitBtn%1").arg(n));

@@ -54,6 +54,9 @@ protected:
 
     // Runs the next modal window the program opens through this action.
     void AnswerNextModal(std::function<void(QWidget*)> action);
+    // Forgets the answers no modal window has used yet (for an action that
+    // may or may not open one); returns how many there were.
+    int DropUnusedAnswers();
 
     QString ProfilePath(const QString& fileName) const;
     // Writes a hand-made file into the profile directory; reads one back
