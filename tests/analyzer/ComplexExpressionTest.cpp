@@ -70,6 +70,70 @@ TEST_F(ComplexExpression, ShowsTheValueAndTheExpression)
     }
 }
 
+// Every fault of the evaluation ends it with its message and leaves the
+// display, the history, the status bar, the memory and the pocket alone.
+TEST_F(ComplexExpression, FaultsOfTheEvaluationChangeNothing)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0/0", "Invalid floating point operation."},
+        {"(-8)^0,5", "Invalid floating point operation."},
+        {"LG(-1)", "Invalid floating point operation."},
+        {"LN(-1)", "Invalid floating point operation."},
+        {"ARCSIN(2)", "Invalid floating point operation."},
+        {"arccos(-2)", "Invalid floating point operation."},
+        {"ROUND(10^20)", "Invalid floating point operation."},
+        {"10^20 AND 1", "Invalid floating point operation."},
+        {"1 OR -(10^19)", "Invalid floating point operation."},
+        {"10^20 XOR 1", "Invalid floating point operation."},
+        {"10^20 MOD 3", "Invalid floating point operation."},
+        {"TAN(2^63)", "Invalid floating point operation."},
+        {"CTAN(0)", "Floating point division by zero."},
+        {"CTANH(0)", "Floating point division by zero."},
+        {"LG(0)", "Floating point division by zero."},
+        {"LOG(0)", "Floating point division by zero."},
+        {"LN(0)", "Floating point division by zero."},
+        {"0^-1", "Floating point division by zero."},
+        {"EXP(710)", "Floating point overflow."},
+        {"10^400", "Floating point overflow."},
+        {"SINH(1000)", "Floating point overflow."},
+        {"COSH(1000)", "Floating point overflow."},
+        {"10^200*10^200", "Floating point overflow."},
+    };
+    Press({"5", "MS", "Clear", "2", "+", "7", "="});
+    const QStringList rows = pocket();
+    Press({"3", "*", "3", "+"});
+    for (const Case& c : cases) {
+        Run(c.text);
+        EXPECT_EQ(TakeMessages(), QStringList{c.message}) << c.text;
+        EXPECT_EQ(display(), "9") << c.text;
+        EXPECT_EQ(form->historyText(), "(3)*3") << c.text;
+        EXPECT_EQ(status(), "(3)*3") << c.text;
+        EXPECT_EQ(memory(), "5") << c.text;
+        EXPECT_EQ(pocket(), rows) << c.text;
+    }
+}
+
+// Messages the evaluator only records are never shown: the value computed so
+// far is the result.
+TEST_F(ComplexExpression, RecordedMessagesAreNotShown)
+{
+    const ExpressionCase cases[] = {
+        {"1+", "1", "1+", ""}, {"2 3", "2", "2 3", ""}, {"SIN", "0", "SIN", ""},
+        {")", "0", ")", ""},   {"*5", "0", "*5", ""},
+    };
+    for (const ExpressionCase& c : cases) {
+        Press({"Clear", "7"});
+        Run(c.text);
+        EXPECT_EQ(display(), c.display) << c.text;
+        EXPECT_EQ(status(), c.status) << c.text;
+        EXPECT_EQ(TakeMessages(), QStringList{}) << c.text;
+    }
+}
+
 TEST_F(ComplexExpression, ResultStartsANewNumber)
 {
     Run("2+3*4");

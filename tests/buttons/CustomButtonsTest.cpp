@@ -98,6 +98,57 @@ TEST_F(CustomButtons, FilledButtonsEvaluateTheirFormula)
     }
 }
 
+// A formula that fails leaves the calculation as it was: the number being
+// typed goes on, the waiting operator still waits, the history is the same.
+TEST_F(CustomButtons, FailingFormulaLeavesTheCalculationAlone)
+{
+    struct Case {
+        const char* formula;
+        const char* message; // empty: a recorded message, never shown
+        const char* display; // after the click
+    };
+    const Case cases[] = {
+        {"2.5*X", "'2.5' is not a valid floating point value.", "4"},
+        {"X MOD 0", "Division by zero.", "4"},
+        {"SQRT(-X)", "Invalid floating point operation.", "4"},
+        {"ROUND(10^20)", "Invalid floating point operation.", "4"},
+        {"LN(X-X)", "Floating point division by zero.", "4"},
+        {"EXP(X*1000)", "Floating point overflow.", "4"},
+        {"(X+1", "", "5"},
+        {"X+", "", "4"},
+        {"SIN", "", "0"},
+    };
+    QByteArray file;
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
+        file += "[Custom button" + QByteArray::number(i) + "]\r\nCaption=F" + QByteArray::number(i) +
+                "\r\nFormula=" + cases[i].formula + "\r\n";
+    PutButtons(file);
+    CreateForm();
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.formula);
+        Press({"Clear", "2", "+", "4"});
+        const QStringList rows = pocket();
+        Click(i);
+        EXPECT_EQ(TakeMessages(), *c.message ? QStringList{c.message} : QStringList{});
+        EXPECT_EQ(display(), c.display);
+        EXPECT_EQ(form->historyText(), "2");
+        EXPECT_EQ(status(), "2");
+        EXPECT_EQ(form->pendingOperator(), "+");
+        EXPECT_EQ(memory(), "M: 0");
+        EXPECT_EQ(pocket(), rows);
+        if (*c.message) {
+            // Still typing: the next digit extends the number.
+            Press({"5", "="});
+            EXPECT_EQ(display(), "47");
+        } else {
+            // A result was shown: the next digit starts a new number.
+            Press({"5", "="});
+            EXPECT_EQ(display(), "7");
+        }
+    }
+}
+
 TEST_F(CustomButtons, ResultStartsANewNumberAndLeavesTheHistoryAlone)
 {
     PutButtons("[Custom button0]\r\nCaption=Half\r\nFormula=X/2\r\n");

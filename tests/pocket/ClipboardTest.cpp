@@ -117,6 +117,50 @@ TEST_F(Clipboard, PasteReadsADecimalNumberIntoTheCurrentRadix)
     }
 }
 
+// A paste that fails leaves the number being typed, the waiting operator,
+// the history, the memory and the pocket as they were.
+TEST_F(Clipboard, FailedPasteLeavesTheCalculationAlone)
+{
+    struct Case {
+        QString text;
+        int radix;
+        QString message;
+    };
+    const Case cases[] = {
+        {"FF", 1, "'FF' is not a valid floating point value."},
+        {"-", 1, "'-' is not a valid floating point value."},
+        {"1,5,5", 1, "'1,5,5' is not a valid floating point value."},
+        {"1E5000", 1, "'1E5000' is not a valid floating point value."},
+        {"1E400", 1, "Floating point overflow."},
+        {"-1E400", 2, "Floating point overflow."},
+        {"1E20", 0, "Invalid floating point operation."},
+        {"-1E19", 3, "Invalid floating point operation."},
+    };
+    Press({"5", "MS"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        SelectRadix(1);
+        Press({"Clear", "2", "+", "7"});
+        SelectRadix(c.radix);
+        const QStringList rows = pocket();
+        const QString shown = display();
+        Board()->setText(c.text);
+        Item("Paste1")->trigger();
+        EXPECT_EQ(TakeMessages(), QStringList{c.message});
+        EXPECT_EQ(display(), shown);
+        EXPECT_EQ(form->entryText(), shown);
+        EXPECT_EQ(form->pendingOperator(), "+");
+        EXPECT_EQ(form->historyText(), "2");
+        EXPECT_EQ(status(), "2");
+        EXPECT_EQ(memory(), "5");
+        EXPECT_EQ(pocket(), rows);
+        // The entry is still being typed: 7 becomes 71, and 2 + 71 is 73.
+        SelectRadix(1);
+        Press({"1", "="});
+        EXPECT_EQ(display(), "73");
+    }
+}
+
 TEST_F(Clipboard, PastedNumberIsExtendedByFurtherDigits)
 {
     Board()->setText("12");
