@@ -105,6 +105,42 @@ TEST_F(Shell, AWrongTypedValueIsReportedAndTheRestStillWorks)
     EXPECT_TRUE(ProfileFileBytes("Pocket.ini").contains("Value Item0=5"));
 }
 
+// A bad stored value stops the reading there: what was read before it counts,
+// the rest keeps its default, and the window works.
+TEST_F(Shell, EachBadValueShowsItsMessageAndKeepsWhatWasReadBeforeIt)
+{
+    struct Case {
+        const char* name;
+        const char* data;
+        const char* message;
+        WindowSettings fields;
+    };
+    const Case cases[] = {
+        {"ShowFullWindow", "\"0\"", "Invalid data type for 'ShowFullWindow'", {-1, 0, 0}},
+        {"AlwaysOnTop", "hex:01,00,00,00", "Invalid data type for 'AlwaysOnTop'", {0, 0, 2}},
+        {"LeftCorner", "dword:xyz", "Failed to get data for 'LeftCorner'", {0, -1, 2}},
+        {"TopCorner", "\"60\"", "Invalid data type for 'TopCorner'", {0, -1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray stored = kRegHeader + Showing(0, 1, 2) + kPositionKey +
+                            "\"LeftCorner\"=dword:00000064\r\n\"TopCorner\"=dword:00000032\r\n\r\n";
+        const int at = stored.indexOf(QByteArray("\"") + c.name + "\"=");
+        ASSERT_GE(at, 0);
+        const int end = stored.indexOf("\r\n", at);
+        stored.replace(at, end - at, QByteArray("\"") + c.name + "\"=" + c.data);
+        PutProfileFile("Registry.reg", stored);
+        CreateForm();
+        EXPECT_EQ(TakeMessages(), QStringList{c.message});
+        EXPECT_EQ(form->windowSettings(), c.fields);
+        EXPECT_EQ(Tray()->Active(), c.fields.ShowIcon != 0) << "the tray follows what was read";
+        Press({"2", "+", "3", "="});
+        EXPECT_EQ(display(), "5");
+        DestroyForm();
+        EXPECT_EQ(TakeMessages(), QStringList{});
+    }
+}
+
 TEST_F(Shell, AnUnwritableProfileReportsEachFileAndSavesWhatItCan)
 {
     CreateForm();
