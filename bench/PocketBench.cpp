@@ -46,13 +46,14 @@ QTreeWidget* PocketList(const TFormMain& form)
     return form.findChild<QTreeWidget*>(QStringLiteral("ListViewPocket"));
 }
 
-// Start-up with a full pocket: the window is created (which reads the pocket)
-// and shown.
+// Start-up with an empty and with a full pocket: the window is created (which
+// reads the pocket) and shown.
 void BM_StartWithLargePocket(benchmark::State& state)
 {
     QTemporaryDir profile;
     SetProfileDirectory(profile.path().toStdString());
-    WriteLargePocket(profile, kLargePocketRows);
+    const int rowCount = static_cast<int>(state.range(0));
+    WriteLargePocket(profile, rowCount);
     const double before = ResidentBytes();
     double grown = 0;
     for (auto _ : state) {
@@ -61,14 +62,14 @@ void BM_StartWithLargePocket(benchmark::State& state)
         QCoreApplication::processEvents();
         state.PauseTiming(); // the window's destruction saves the pocket: not part of the start
         grown = ResidentBytes() - before;
-        if (PocketList(*form)->topLevelItemCount() != kLargePocketRows)
+        if (PocketList(*form)->topLevelItemCount() != rowCount)
             state.SkipWithError("the pocket did not load whole");
         form.reset();
         state.ResumeTiming();
     }
     state.counters["resident_growth_MB"] = grown / 1e6;
 }
-BENCHMARK(BM_StartWithLargePocket)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartWithLargePocket)->Arg(0)->Arg(kLargePocketRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LoadPocket(benchmark::State& state)
 {

@@ -92,6 +92,7 @@ void TFormMain::LoadPocket()
     // happens to read "non exists" is an ordinary row.
     const QString missing = QString::fromLatin1(kMissing);
     QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(limit / 2));
     for (std::size_t n = 0; n < limit && values[n]; ++n)
         rows << MakePocketRow(QString::fromStdString(*values[n]),
                               comments[n] ? QString::fromStdString(*comments[n]) : missing);
@@ -103,6 +104,7 @@ void TFormMain::SavePocket()
     // Each comment is followed by an empty line, the layout the file has
     // always had; a line break inside a text becomes a space (see TIniFile).
     std::vector<IniEntry> entries;
+    entries.reserve(2 * static_cast<std::size_t>(ListViewPocket->topLevelItemCount()));
     for (int i = 0; i < ListViewPocket->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = ListViewPocket->topLevelItem(i);
         entries.push_back({"Value Item" + std::to_string(i), row->text(0).toStdString()});
