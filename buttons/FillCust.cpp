@@ -1,5 +1,6 @@
 #include "buttons/FillCust.h"
 
+#include "platform/AccessibleText.h"
 #include "platform/DialogKeys.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Help.h"
@@ -12,6 +13,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+
+namespace {
+
+constexpr AccessibleText kTexts[] = {
+    {"EditCaption", nullptr, "The text shown on the button"},
+    {"EditFormula", nullptr, "What the button calculates; the letter X stands for the number on the display"},
+    {"EditHint", nullptr, "The hint shown when the mouse rests on the button"},
+    {"ButtonHelp", nullptr, "Opens the help on customizing buttons"},
+};
+
+} // namespace
 
 TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -58,6 +70,9 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { RunGuarded([this] { ButtonHelpClick(); }); });
     new DialogKeys(this, ButtonOk, ButtonCancel, ButtonHelp);
+
+    ApplyAccessibleTexts(this, kTexts);
+    SetTabOrder(this, {"EditCaption", "EditFormula", "EditHint", "ButtonOk", "ButtonCancel", "ButtonHelp"});
 
     FormCreate();
 }
