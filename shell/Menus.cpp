@@ -38,7 +38,6 @@ QMenu* TFormMain::AddMenu(QMenu* menu, const char* name, const char* spokenName)
 void TFormMain::CreateMenus()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
-    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
 
     File1 = AddMenu(menuBar()->addMenu(QStringLiteral("&File")), "File1", "File");
     Exit1 = AddMenuItem(File1, "Exit1", "Exit", kNoKey, &TFormMain::Exit1Click);

@@ -52,7 +52,7 @@ constexpr int kGroupBottomMargin = 4;
 constexpr AccessibleText kTexts[] = {
     {"ButtonApply", nullptr, "Puts the settings into effect and keeps the dialog open"},
     {"ButtonHelp", nullptr, "Opens the help on the options"},
-    {"qt_tabwidget_tabbar", "Pages", nullptr},
+    {"PageControl1", "Pages", "The arrow keys switch between the pages"},
     {"RadioGroupWindowSize0", nullptr, "The basic keypad only"},
     {"RadioGroupWindowSize1", nullptr, "All keys, the pocket and the custom buttons"},
     {"CBAlwaysOnTop", nullptr, "Keeps the calculator above other windows"},
