@@ -153,43 +153,29 @@ def check_names(win, where, ours):
     check(not bad_ident, "%s: no control is announced by an object name (%s)" % (where, bad_ident))
 
 
-def focused(win):
-    for node in walk(win):
-        # A list keeps the focus state on its current cell when it loses the
-        # focus; the list itself says whether it has it.
-        if node.getRoleName() != "table cell" and node.getState().contains(pyatspi.STATE_FOCUSED):
-            return node
-    return None
-
-
 def tab_walk(win, steps):
-    """The names of the controls the focus visits, starting with the focused
-    one, pressing Tab `steps` times."""
+    """The names of the controls the focus visits, as a screen reader hears
+    them from the focus events, pressing Tab `steps` times."""
     seen = []
-    for i in range(steps + 1):
-        if i:
-            previous = seen[-1]
-            keys("Tab")
-            # Wait for the focus to move (or to stay, if the walk ends).
-            deadline = time.time() + 2
-            node = None
-            while time.time() < deadline:
-                pump()
-                node = focused(win)
-                if node is not None and (node.name, node.description) != previous:
-                    break
-                time.sleep(POLL_SECONDS)
-        else:
-            node = wait_for("the focus in '%s'" % win.name, lambda: focused(win))
-        seen.append((node.name, node.description) if node is not None else (None, None))
-    return [name for name, _ in seen]
+    events = FocusEvents()
+    for _ in range(steps):
+        before = len(events.nodes)
+        keys("Tab")
+        wait_for("the focus to move in '%s'" % win.name, lambda: len(events.nodes) > before)
+        # Let a control that hands the focus on to a part of it finish.
+        time.sleep(0.2)
+        pump()
+        seen.append(events.nodes[-1].name if len(events.nodes) > before else None)
+    return seen
 
 
 def check_tab_order(win, where, expected):
+    """From the first control of `expected`, which has the focus, Tab visits
+    the others in order and comes round to it."""
     got = tab_walk(win, len(expected))
-    check(got == expected + expected[:1],
+    check(got == expected[1:] + expected[:1],
           "%s: Tab walks the controls in reading order and comes round\n       expected %s\n       got      %s"
-          % (where, expected + expected[:1], got))
+          % (where, expected[1:] + expected[:1], got))
 
 
 def by_description(win, prefix, role="label"):
@@ -356,7 +342,7 @@ def preferences(app, ours):
         return
     check_names(dialog, "preferences, Options page", ours)
     check_tab_order(dialog, "preferences, Options page",
-                    ["Ok", "Cancel", "Help", "Pages", "Show simple window", "Taskbar only", "Always on top"])
+                    ["Ok", "Cancel", "Help", "Options", "Show simple window", "Taskbar only", "Always on top"])
     # Round again to the page tabs, and on to the other page.
     for _ in range(3):
         keys("Tab")
@@ -365,7 +351,7 @@ def preferences(app, ours):
         n.getRoleName() == "tree" and n.name == "Custom buttons" and showing(n) for n in walk(dialog)))
     check_names(dialog, "preferences, Customizing buttons page", ours)
     check_tab_order(dialog, "preferences, Customizing buttons page",
-                    ["Pages", "Custom buttons", "Empty", "Edit", "Ok", "Cancel", "Help"])
+                    ["Customizing buttons", "Custom buttons", "Empty", "Edit", "Ok", "Cancel", "Help"])
     keys("Escape")
     gone(app, "Preferences")
 
