@@ -1,12 +1,24 @@
 #include "analyzer/EnterExp.h"
 
-#include "platform/Help.h"
+#include "platform/AccessibleText.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Help.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+namespace {
+
+constexpr AccessibleText kTexts[] = {
+    {"EditExpression", "Enter complex expression",
+     "An expression with numbers, + - * / ^ %, parentheses and functions; OK puts its value on the display"},
+    {"ButtonOk", nullptr, "Calculates the expression"},
+    {"ButtonHelp", nullptr, "Opens the help on the mathematical functions"},
+};
+
+} // namespace
 
 TFormForEnterExpression::TFormForEnterExpression(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -23,7 +35,6 @@ TFormForEnterExpression::TFormForEnterExpression(QWidget* parent)
     EditExpression->setGeometry(144, 10, 220, 21);
     EditExpression->setMaxLength(32767 * 1024); // no practical limit
     Label1->setBuddy(EditExpression);
-    EditExpression->setAccessibleName(Label1->text());
 
     Label2 = new QLabel(QStringLiteral("< For example: 123,34 + cos(12;5) / sqrt(sin(2,01) + cos(0,78)) >"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -47,6 +58,9 @@ TFormForEnterExpression::TFormForEnterExpression(QWidget* parent)
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { RunGuarded([this] { ButtonHelpClick(); }); });
+
+    ApplyAccessibleTexts(this, kTexts);
+    SetTabOrder(this, {"EditExpression", "ButtonOk", "ButtonCancel", "ButtonHelp"});
 }
 
 void TFormForEnterExpression::showEvent(QShowEvent* event)

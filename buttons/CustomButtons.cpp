@@ -16,6 +16,27 @@ QString CustomButtonName(int i)
     return QStringLiteral("BitBtn%1").arg(cmd::kFirstCustomButton + i);
 }
 
+// Shows a custom button's caption and hint, and tells a screen reader what
+// the button does: its caption is the user's own and may say little.
+void ShowOnButton(TBitBtn* button, int i, const CoverButton& record)
+{
+    button->setText(QString::fromStdString(record.Caption));
+    button->setToolTip(QString::fromStdString(record.Hint));
+    const QString spoken = QStringLiteral("Custom button %1").arg(i + 1);
+    // A button may be given no caption at all; it still needs a name.
+    button->setAccessibleName(button->text().isEmpty() ? spoken : button->text());
+    if (button->text() == QLatin1String("Empty")) {
+        button->setAccessibleDescription(spoken +
+                                         QStringLiteral(", not programmed yet: pressing it offers to fill it"));
+        return;
+    }
+    QStringList parts{spoken};
+    if (!record.Hint.empty())
+        parts << QString::fromStdString(record.Hint);
+    parts << QStringLiteral("formula ") + QString::fromStdString(record.Formula);
+    button->setAccessibleDescription(parts.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 void TFormMain::ApplyCustomButtonCaptions()
@@ -26,10 +47,7 @@ void TFormMain::ApplyCustomButtonCaptions()
         auto* button = centralWidget()->findChild<TBitBtn*>(CustomButtonName(i));
         if (!button)
             continue;
-        const CoverButton& record = ButtonList->Buttons[static_cast<size_t>(i)];
-        button->setText(QString::fromStdString(record.Caption));
-        button->setToolTip(QString::fromStdString(record.Hint));
-        button->setAccessibleName(button->text());
+        ShowOnButton(button, i, ButtonList->Buttons[static_cast<size_t>(i)]);
     }
 }
 
@@ -56,8 +74,6 @@ void TFormMain::CustomButtonClick(TBitBtn* button)
     if (dialog.exec() == QDialog::Accepted && !dialog.EditFormula->text().isEmpty()) {
         ButtonList->SetButton(i, dialog.EditCaption->text().toStdString(), dialog.EditFormula->text().toStdString(),
                               dialog.EditHint->text().toStdString());
-        button->setText(QString::fromStdString(record.Caption));
-        button->setToolTip(QString::fromStdString(record.Hint));
-        button->setAccessibleName(button->text());
+        ShowOnButton(button, i, record);
     }
 }

@@ -1,5 +1,6 @@
 #include "buttons/FillCust.h"
 
+#include "platform/AccessibleText.h"
 #include "platform/DialogKeys.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Help.h"
@@ -19,6 +20,13 @@ namespace {
 // length here, and a cut one would be saved back cut. (A line edit's own
 // limit is 32767 characters.)
 constexpr int kLongestField = 32767 * 1024;
+
+constexpr AccessibleText kTexts[] = {
+    {"EditCaption", nullptr, "The text shown on the button"},
+    {"EditFormula", nullptr, "What the button calculates; the letter X stands for the number on the display"},
+    {"EditHint", nullptr, "The hint shown when the mouse rests on the button"},
+    {"ButtonHelp", nullptr, "Opens the help on customizing buttons"},
+};
 
 } // namespace
 
@@ -68,6 +76,9 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { RunGuarded([this] { ButtonHelpClick(); }); });
     new DialogKeys(this, ButtonOk, ButtonCancel, ButtonHelp);
+
+    ApplyAccessibleTexts(this, kTexts);
+    SetTabOrder(this, {"EditCaption", "EditFormula", "EditHint", "ButtonOk", "ButtonCancel", "ButtonHelp"});
 
     FormCreate();
 }

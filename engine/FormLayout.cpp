@@ -160,15 +160,12 @@ constexpr int kOperatorLeft = 166;
 constexpr int kLabelGap = 4; // keeps a squeezed memory text apart from the operand
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
-                 Qt::Alignment align, const char* description)
+                 Qt::Alignment align)
 {
     auto* label = new TFitLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(left, top, width, height);
     label->setAlignment(align | Qt::AlignVCenter);
-    // The accessible name stays the shown text, so a screen reader reads the
-    // number itself; the description tells which field it is.
-    label->setAccessibleDescription(QString::fromLatin1(description));
     return label;
 }
 
@@ -188,7 +185,6 @@ QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const QStringList& i
     auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(left, top, width, height);
-    box->setAccessibleName(QString::fromLatin1(name));
     group = new QButtonGroup(box);
     group->setExclusive(true);
     const int columnWidth = (width - 8) / static_cast<int>(items.size());
@@ -229,12 +225,10 @@ void TFormMain::CreateControls()
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setAccessibleName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(19);
     StatusPanel0 = new QLabel(StatusBar1);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    StatusPanel0->setAccessibleDescription(QStringLiteral("History"));
     // A long history is cut at the window's edge; it must never widen the
     // window. Screen readers still get the whole text.
     StatusPanel0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -261,7 +255,7 @@ void TFormMain::CreateControls()
     white.setColor(QPalette::WindowText, Qt::black);
     DisplayPanel->setPalette(white);
 
-    Display = AddLabel(DisplayPanel, "Display", QStringLiteral("0"), 6, 8, 179, 17, Qt::AlignRight, "Display");
+    Display = AddLabel(DisplayPanel, "Display", QStringLiteral("0"), 6, 8, 179, 17, Qt::AlignRight);
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
@@ -272,12 +266,12 @@ void TFormMain::CreateControls()
     small.setPixelSize(10);
     // Each label keeps to its own stretch of the panel; a text longer than
     // that is drawn narrower, never cut or run over its neighbour.
-    Memory = AddLabel(DisplayPanel, "Memory", QStringLiteral("M: 0"), 3, 32, kStackLeft - kLabelGap - 3, 15,
-                      Qt::AlignLeft, "Memory");
+    Memory =
+        AddLabel(DisplayPanel, "Memory", QStringLiteral("M: 0"), 3, 32, kStackLeft - kLabelGap - 3, 15, Qt::AlignLeft);
     Stack = AddLabel(DisplayPanel, "Stack", QStringLiteral("0"), kStackLeft, 31, kOperatorLeft - kStackLeft, 15,
-                     Qt::AlignLeft, "Stack");
+                     Qt::AlignLeft);
     CurOperatorST = AddLabel(DisplayPanel, "CurOperatorST", QString(), kOperatorLeft, 35,
-                             kPanelWidth - kPanelFrame - kOperatorLeft, 13, Qt::AlignRight, "Operator");
+                             kPanelWidth - kPanelFrame - kOperatorLeft, 13, Qt::AlignRight);
     for (QLabel* label : {Memory, Stack, CurOperatorST})
         label->setFont(small);
 
@@ -332,7 +326,6 @@ void TFormMain::CreateControls()
 
     ListViewPocket = new QTreeWidget(client);
     ListViewPocket->setObjectName(QStringLiteral("ListViewPocket"));
-    ListViewPocket->setAccessibleName(QStringLiteral("Pocket"));
     ListViewPocket->setGeometry(208, 0, 273, 217);
     ListViewPocket->setColumnCount(2);
     ListViewPocket->setHeaderLabels({QStringLiteral("Value"), QStringLiteral("Comment")});
@@ -357,4 +350,6 @@ void TFormMain::CreateControls()
 
     // A fixed border: the window keeps the size of its contents.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    DescribeControls();
 }

@@ -66,9 +66,6 @@ void TFormMain::BuildCommandTable()
             entry.Name = QString::fromLatin1(kCommands[n - 10].name);
             entry.KeyHint = QString::fromLatin1(kCommands[n - 10].keyHint);
         }
-        entry.Button->setAccessibleName(entry.Name);
-        if (n == cmd::kComplexExpression)
-            entry.Button->setAccessibleDescription(QStringLiteral("Complex expression"));
     }
 }
 

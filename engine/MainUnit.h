@@ -161,9 +161,12 @@ private:
     // ---- engine/FormLayout.cpp ----
     void CreateControls();
 
+    // ---- engine/FormAccessibility.cpp ----
+    void DescribeControls();
+
     // ---- shell/Menus.cpp ----
     void CreateMenus();
-    QMenu* AddMenu(QMenu* menu, const char* name);
+    QMenu* AddMenu(QMenu* menu, const char* name, const char* spokenName);
     QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption, QKeyCombination shortcut,
                          void (TFormMain::*handler)());
     void OpenPreferences(bool applyOnOk);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +36,19 @@ QMessageBox::Icon IconOf(Kind kind)
         return QMessageBox::Question;
     default:
         return QMessageBox::Critical;
+    }
+}
+
+// What the icon of a message box tells, for those who cannot see it.
+QString IconName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Warning:
+        return QStringLiteral("Warning");
+    case Kind::Confirm:
+        return QStringLiteral("Question");
+    default:
+        return QStringLiteral("Error");
     }
 }
 
@@ -73,6 +87,8 @@ bool Show(Message message, const QString& plainText)
     // The text can quote what the user pasted or typed: it is never markup.
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(message.caption);
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(IconName(message.kind));
     QPushButton* yes = nullptr;
     if (message.kind == Kind::Confirm) {
         yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);

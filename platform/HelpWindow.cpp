@@ -50,7 +50,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
 
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpBrowser"));
-    Browser->setAccessibleName(QStringLiteral("Zerkel Help"));
+    Browser->setAccessibleName(QStringLiteral("Help topic"));
     setCentralWidget(Browser);
 
     auto* bar = addToolBar(QStringLiteral("Navigation"));
@@ -58,13 +58,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
     bar->setMovable(false);
     QAction* contents = bar->addAction(QStringLiteral("Contents"), this, &HelpWindow::ShowContents);
     contents->setObjectName(QStringLiteral("HelpContents"));
+    contents->setToolTip(QStringLiteral("Shows the list of topics"));
     QAction* back = bar->addAction(QStringLiteral("Back"), Browser, &QTextBrowser::backward);
     back->setObjectName(QStringLiteral("HelpBack"));
+    back->setToolTip(QStringLiteral("Goes back to the topic shown before"));
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     connect(Browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     QAction* forward = bar->addAction(QStringLiteral("Forward"), Browser, &QTextBrowser::forward);
     forward->setObjectName(QStringLiteral("HelpForward"));
+    forward->setToolTip(QStringLiteral("Goes forward again to the topic left with Back"));
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
     connect(Browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);

@@ -28,9 +28,10 @@ QAction* TFormMain::AddMenuItem(QMenu* menu, const char* name, const char* capti
     return action;
 }
 
-QMenu* TFormMain::AddMenu(QMenu* menu, const char* name)
+QMenu* TFormMain::AddMenu(QMenu* menu, const char* name, const char* spokenName)
 {
     menu->setObjectName(QString::fromLatin1(name));
+    menu->setAccessibleName(QString::fromLatin1(spokenName));
     return menu;
 }
 
@@ -38,15 +39,15 @@ void TFormMain::CreateMenus()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
 
-    File1 = AddMenu(menuBar()->addMenu(QStringLiteral("&File")), "File1");
+    File1 = AddMenu(menuBar()->addMenu(QStringLiteral("&File")), "File1", "File");
     Exit1 = AddMenuItem(File1, "Exit1", "Exit", kNoKey, &TFormMain::Exit1Click);
 
-    Edit1 = AddMenu(menuBar()->addMenu(QStringLiteral("&Edit")), "Edit1");
+    Edit1 = AddMenu(menuBar()->addMenu(QStringLiteral("&Edit")), "Edit1", "Edit");
     Cut1 = AddMenuItem(Edit1, "Cut1", "Cut", Qt::CTRL | Qt::Key_X, &TFormMain::Cut1Click);
     Copy1 = AddMenuItem(Edit1, "Copy1", "Copy", Qt::CTRL | Qt::Key_C, &TFormMain::Copy1Click);
     Paste1 = AddMenuItem(Edit1, "Paste1", "Paste", Qt::CTRL | Qt::Key_V, &TFormMain::Paste1Click);
 
-    Option1 = AddMenu(menuBar()->addMenu(QStringLiteral("&Option")), "Option1");
+    Option1 = AddMenu(menuBar()->addMenu(QStringLiteral("&Option")), "Option1", "Option");
     Preferences1 =
         AddMenuItem(Option1, "Preferences1", "Preferences", Qt::CTRL | Qt::Key_O, &TFormMain::Preferences1Click);
     Option1->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -58,16 +59,16 @@ void TFormMain::CreateMenus()
         item->setChecked(true);
     }
 
-    Help1 = AddMenu(menuBar()->addMenu(QStringLiteral("&Help")), "Help1");
+    Help1 = AddMenu(menuBar()->addMenu(QStringLiteral("&Help")), "Help1", "Help");
     Contents1 = AddMenuItem(Help1, "Contents1", "Contents", kNoKey, &TFormMain::Contents1Click);
     Help1->addSeparator()->setObjectName(QStringLiteral("N3"));
     About1 = AddMenuItem(Help1, "About1", "About", kNoKey, &TFormMain::About1Click);
 
-    MainPopupMenu = AddMenu(new QMenu(this), "MainPopupMenu");
+    MainPopupMenu = AddMenu(new QMenu(this), "MainPopupMenu", "Pocket and settings");
     Clearpocket1 = AddMenuItem(MainPopupMenu, "Clearpocket1", "Clear pocket", kNoKey, &TFormMain::Clearpocket1Click);
     Preferences2 = AddMenuItem(MainPopupMenu, "Preferences2", "Preferences", kNoKey, &TFormMain::Preferences2Click);
 
-    PopupForSysTray = AddMenu(new QMenu(this), "PopupForSysTray");
+    PopupForSysTray = AddMenu(new QMenu(this), "PopupForSysTray", "Zerkel");
     Restore1 = AddMenuItem(PopupForSysTray, "Restore1", "Restore", kNoKey, &TFormMain::Restore1Click);
     PopupForSysTray->setDefaultAction(Restore1); // shown in bold; a double click on the tray icon runs it
     Preferences = AddMenuItem(PopupForSysTray, "Preferences", "Preferences", kNoKey, &TFormMain::PreferencesClick);

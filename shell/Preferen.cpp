@@ -2,6 +2,7 @@
 
 #include "buttons/FillCust.h"
 #include "buttons/ListButt.h"
+#include "platform/AccessibleText.h"
 #include "platform/DialogKeys.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
@@ -47,6 +48,18 @@ constexpr int kWindowSizeFull = 1;
 // below them.
 constexpr int kGroupTitleHeight = 16;
 constexpr int kGroupBottomMargin = 4;
+
+constexpr AccessibleText kTexts[] = {
+    {"ButtonApply", nullptr, "Puts the settings into effect and keeps the dialog open"},
+    {"ButtonHelp", nullptr, "Opens the help on the options"},
+    {"PageControl1", "Pages", "The arrow keys switch between the pages"},
+    {"RadioGroupWindowSize0", nullptr, "The basic keypad only"},
+    {"RadioGroupWindowSize1", nullptr, "All keys, the pocket and the custom buttons"},
+    {"CBAlwaysOnTop", nullptr, "Keeps the calculator above other windows"},
+    {"ListViewButtons", "Custom buttons", "One row per custom button: its caption, hint and formula"},
+    {"ButtonEmpty", nullptr, "Clears the custom button selected in the list"},
+    {"ButtonEdit", nullptr, "Changes the caption, formula and hint of the custom button selected in the list"},
+};
 
 QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
 {
@@ -135,6 +148,13 @@ TFormForPreferences::TFormForPreferences(const PreferencesTarget& target, QWidge
     connect(ButtonEmpty, &QPushButton::clicked, this, guarded(&TFormForPreferences::ButtonEmptyClick));
     new DialogKeys(this, ButtonOk2, ButtonCancel, ButtonHelp);
 
+    ApplyAccessibleTexts(this, kTexts);
+    // The bottom row first, then the page shown; on each page top to bottom.
+    SetTabOrder(this,
+                {"ButtonOk2", "ButtonCancel", "ButtonApply", "ButtonHelp", "PageControl1", "RadioGroupWindowSize0",
+                 "RadioGroupWindowSize1", "RadioGroupShowIcon0", "RadioGroupShowIcon1", "RadioGroupShowIcon2",
+                 "RadioGroupShowIcon3", "CBAlwaysOnTop", "ListViewButtons", "ButtonEmpty", "ButtonEdit"});
+
     FormCreate();
 }
 
@@ -163,7 +183,6 @@ void TFormForPreferences::CreateCustomButtonsPage()
     PageControl1->addTab(CustomButtons, QStringLiteral("Customizing buttons"));
     ListViewButtons = new QTreeWidget(CustomButtons);
     ListViewButtons->setObjectName(QStringLiteral("ListViewButtons"));
-    ListViewButtons->setAccessibleName(QStringLiteral("Custom buttons"));
     ListViewButtons->setGeometry(8, 8, 305, 257);
     ListViewButtons->setRootIsDecorated(false);
     ListViewButtons->setAllColumnsShowFocus(true);

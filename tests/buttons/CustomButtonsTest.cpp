@@ -53,6 +53,7 @@ TEST_F(CustomButtons, CaptionsAndHintsComeFromTheStore)
     EXPECT_EQ(Custom(0)->text(), "Half");
     EXPECT_EQ(Custom(0)->toolTip(), "Halve the value");
     EXPECT_EQ(Custom(0)->accessibleName(), "Half");
+    EXPECT_EQ(Custom(0)->accessibleDescription(), "Custom button 1, Halve the value, formula X/2");
     EXPECT_EQ(Custom(5)->text(), "Sqr");
     EXPECT_EQ(Custom(5)->toolTip(), "Hint5");
     EXPECT_EQ(Custom(10)->text(), "Last");

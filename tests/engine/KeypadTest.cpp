@@ -154,10 +154,8 @@ TEST_F(GuiTest, CommandTableLookups)
         EXPECT_EQ(form->IndexOfCommand(notAName), -1);
     EXPECT_EQ(form->Command(26).KeyHint, "|");
     EXPECT_EQ(form->Command(16).KeyHint, "= ENTER");
-    // Every button is named after its command for assistive technology.
-    for (int n = 0; n < TFormMain::kCommandCount; ++n)
-        EXPECT_EQ(Key(n)->accessibleName(), form->Command(n).Name);
-    EXPECT_EQ(Key(60)->accessibleDescription(), "Complex expression");
+    // Assistive technology hears what the key does, not the command's name.
+    EXPECT_EQ(Key(60)->accessibleName(), "Complex expression");
     EXPECT_FALSE(Key(19)->icon().isNull());
     EXPECT_EQ(Key(60)->toolTip(), "Complex expression");
 }
