@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build="${ZERKEL_PACKAGE_BUILD_DIR:-build-package}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZERKEL_BUILD_TESTS=OFF -DZERKEL_BUILD_BENCH=OFF
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZERKEL_BUILD_TESTS=OFF -DZERKEL_BUILD_BENCH=OFF "${launcher[@]}"
 cmake --build "$build" -j2
 (cd "$build" && rm -f zerkel_*.deb && cpack -G DEB)
 ls "$build"/zerkel_*.deb
