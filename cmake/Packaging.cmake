@@ -10,12 +10,14 @@ set(CPACK_PACKAGE_NAME zerkel)
 set(CPACK_PACKAGE_VENDOR "The Zerkel developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desk, scientific and programmer's calculator")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Zerkel puts three calculators on one keypad: an immediate-execution desk calculator with a \
-memory register, a scientific calculator (trigonometric functions in degrees, radians or grads, \
-logarithms, powers, factorial and parentheses) and a programmer's calculator that shows numbers in \
-hexadecimal, decimal, octal or binary. Each result is kept, with the calculation that led to it, \
-in a pocket beside the keypad.")
+# Lines of at most 80 characters, as Debian shows them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Zerkel puts three calculators on one keypad: an immediate-execution desk"
+  "calculator with a memory register, a scientific calculator (trigonometric"
+  "functions in degrees, radians or grads, logarithms, powers, factorial and"
+  "parentheses) and a programmer's calculator that shows numbers in"
+  "hexadecimal, decimal, octal or binary. Each result is kept, with the"
+  "calculation that led to it, in a pocket beside the keypad.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
