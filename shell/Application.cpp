@@ -16,6 +16,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#ifndef ZERKEL_APP_ID
+#define ZERKEL_APP_ID "io.github.zerkel.Zerkel"
+#endif
+
 namespace {
 
 // Time for the event loops of the dialogs just closed to return before we
@@ -102,12 +106,21 @@ void CloseOnTerminationRequest(QWidget* mainWindow)
                      [window] { RequestTermination(window); });
 }
 
-void SetUpApplication()
+void SetApplicationIdentity()
 {
     // No application display name: the toolkit would append it to every
-    // window title, and the captions are exactly the program's own.
-    QApplication::setApplicationName(QStringLiteral("Zerkel"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    // window title, and the captions are exactly the program's own. The name
+    // also names the profile directory (~/.config/Zerkel).
+    QCoreApplication::setApplicationName(QStringLiteral("Zerkel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1"));
+    // Ties the windows to the installed desktop entry (its icon and name in
+    // the desktop's task switcher).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZERKEL_APP_ID));
+}
+
+void SetUpApplication()
+{
+    SetApplicationIdentity();
     QApplication::setStyle(new TAppStyle);
     SetProfileDirectory(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
 }

@@ -13,7 +13,11 @@ void CloseOnTerminationRequest(QWidget* mainWindow);
 // have returned and no modal window is left, the main window is closed.
 void RequestTermination(QWidget* mainWindow);
 
-// The application's name, version and style, and the profile directory in the
+// The application's name and version, and the desktop entry its windows
+// belong to. Needs no application object.
+void SetApplicationIdentity();
+
+// The application's identity (above) and style, and the profile directory in the
 // user's configuration directory. Called once, right after the application
 // object is made.
 void SetUpApplication();

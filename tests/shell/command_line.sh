@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The command line as a user meets it: --help and --version answer on standard
+# output without a display and without a window; anything unknown is an error
+# with a non-zero exit. Every option the help lists is in the manual page.
+#   command_line.sh <zerkel> <manual page source>
+set -uo pipefail
+exe="$1"
+man_page="$2"
+out="$(mktemp)" err="$(mktemp)"
+trap 'rm -f "$out" "$err"' EXIT
+failures=0
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Runs the program with no display of any kind; sets $status.
+run_headless()
+{
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$exe" "$@" >"$out" 2>"$err" || status=$?
+}
+
+# A request that is answered: exit 0, the expected text on standard output,
+# nothing on standard error.
+for case in "--help|^Usage: " "-h|^Usage: " "--version|^Zerkel [0-9]+\.[0-9]+" "-v|^Zerkel [0-9]+\.[0-9]+" \
+    "-platform xcb --version|^Zerkel [0-9]"; do
+    args="${case%%|*}" pattern="${case#*|}"
+    read -ra argv <<<"$args"
+    run_headless "${argv[@]}"
+    if ((status != 0)) || ! grep -Eq "$pattern" "$out" || [[ -s $err ]]; then
+        fail "zerkel $args: exit $status, stdout '$(head -c 200 "$out")', stderr '$(head -c 300 "$err")'"
+    fi
+done
+
+run_headless --help
+for option in --help --version; do
+    grep -q -- "$option" "$out" || fail "--help does not list $option"
+done
+# Each long option of the help is documented ("\-\-help" in roff).
+for option in $(grep -Eo -- '--[a-z][a-z-]*' "$out" | sort -u); do
+    grep -q -- "${option//-/\\\\-}" "$man_page" || fail "the manual page does not document $option"
+done
+
+# What the program does not know is refused before any window opens; the
+# offscreen platform stands in for a display so the toolkit can start.
+for args in "--bogus" "-x" "some-file.txt" "--version=3"; do
+    read -ra argv <<<"$args"
+    status=0
+    env -u DISPLAY QT_QPA_PLATFORM=offscreen timeout 20 "$exe" "${argv[@]}" >"$out" 2>"$err" || status=$?
+    if ((status == 0 || status >= 124)) || ! grep -q "Try 'zerkel --help'" "$err" || [[ -s $out ]]; then
+        fail "zerkel $args: exit $status, stdout '$(head -c 200 "$out")', stderr '$(head -c 300 "$err")'"
+    fi
+done
+
+((failures == 0)) || exit 1
+echo "ok   command line"
