@@ -16,7 +16,8 @@
 #include <memory>
 
 // How long the window manager and the tray host may take to follow.
-constexpr int kSettleMs = 5000;
+// Generous: on a loaded machine the window manager can take seconds to answer.
+constexpr int kSettleMs = 20000;
 // Long enough for the window manager to have acted on anything asked before.
 constexpr int kQuietMs = 300;
 

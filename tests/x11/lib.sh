@@ -79,6 +79,9 @@ x11_start_app()
     "$1" 2>"$app_stderr" &
     app_pid=$!
     main_window="$(x11_wait_window Zerkel)"
+    # The window manager marks the window active before the program has taken
+    # the focus event; on a loaded machine a key sent at once can be lost.
+    sleep 0.5
 }
 
 # The windows the window manager manages, one id a line.
