@@ -265,7 +265,10 @@ std::string WithValue(std::string text, const std::string& keyPath, const std::s
 
 } // namespace
 
-TRegistry::TRegistry(std::string fileName) : path_(ProfileFile(fileName)) {}
+TRegistry::TRegistry(std::string fileName) : path_(ProfileFile(fileName))
+{
+    RemoveStaleTemporaries(path_);
+}
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate)
 {
@@ -339,4 +342,25 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value)
     }
     if (!written)
         FailToSet(name);
+}
+
+void TRegistry::WriteIntegers(const std::vector<RegistryWrite>& writes)
+{
+    if (writes.empty())
+        return;
+    bool written = false;
+    try {
+        std::string text;
+        if (ReadWholeFile(path_, text) != FileState::Unreadable) {
+            for (const RegistryWrite& write : writes) {
+                const std::string keyPath = KeyPath(write.key);
+                text = WithValue(WithKey(text, keyPath), keyPath, write.name, write.value);
+            }
+            written = ReplaceFile(path_, text);
+        }
+    } catch (const std::exception&) {
+        written = false;
+    }
+    if (!written)
+        FailToSet(writes.front().name);
 }

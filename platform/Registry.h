@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The settings store: keys below HKEY_LOCAL_MACHINE holding 32-bit integer
 // (REG_DWORD) values, kept per user in a text file in the profile directory in
@@ -30,6 +31,13 @@
 // lower-case hex digits (a negative number as its 32-bit two's complement),
 // and a new file starts with "REGEDIT4" and a blank line, with a blank line
 // after each key.
+// One value that TRegistry::WriteIntegers sets.
+struct RegistryWrite {
+    std::string key; // below HKEY_LOCAL_MACHINE, as OpenKey takes it
+    std::string name;
+    std::int32_t value = 0;
+};
+
 class TRegistry {
 public:
     static constexpr const char* DefaultFileName = "Registry.reg";
@@ -67,6 +75,14 @@ public:
     // Raises "Failed to set data for '<name>'" without a current key or when
     // the file cannot be read or written; the file then stays as it was.
     void WriteInteger(const std::string& name, std::int32_t value);
+
+    // The same file as OpenKey(key, true) and WriteInteger of each write in
+    // order, made in one atomic write, so that a crash midway can never leave
+    // some of the values saved and the rest not. Needs no current key and
+    // leaves the current key as it was. Raises "Failed to set data for
+    // '<name>'", the first write's name, when the file cannot be read or
+    // written; the file then stays as it was.
+    void WriteIntegers(const std::vector<RegistryWrite>& writes);
 
 private:
     std::filesystem::path path_;
