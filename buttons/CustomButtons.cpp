@@ -6,6 +6,7 @@
 #include "analyzer/TAnalyzer.h"
 #include "buttons/FillCust.h"
 #include "platform/Dialogs.h"
+#include "platform/ShownText.h"
 
 #include <QLineEdit>
 
@@ -27,7 +28,7 @@ void TFormMain::ApplyCustomButtonCaptions()
         if (!button)
             continue;
         const CoverButton& record = ButtonList->Buttons[static_cast<size_t>(i)];
-        button->setText(QString::fromStdString(record.Caption));
+        button->setText(ShownText(QString::fromStdString(record.Caption)));
         button->setToolTip(QString::fromStdString(record.Hint));
         button->setAccessibleName(button->text());
     }
@@ -56,7 +57,7 @@ void TFormMain::CustomButtonClick(TBitBtn* button)
     if (dialog.exec() == QDialog::Accepted && !dialog.EditFormula->text().isEmpty()) {
         ButtonList->SetButton(i, dialog.EditCaption->text().toStdString(), dialog.EditFormula->text().toStdString(),
                               dialog.EditHint->text().toStdString());
-        button->setText(QString::fromStdString(record.Caption));
+        button->setText(ShownText(QString::fromStdString(record.Caption)));
         button->setToolTip(QString::fromStdString(record.Hint));
         button->setAccessibleName(button->text());
     }
