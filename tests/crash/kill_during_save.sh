@@ -91,11 +91,16 @@ put_old_files()
 
 now_ns() { date +%s%N; }
 
+# Read with builtins only: this is polled while the program starts. Until the
+# program is running (the shell that starts it may catch signals) nothing counts.
 catches_sigterm()
 {
-    local caught
-    caught="$(sed -n 's/^SigCgt:\t*//p' "/proc/$app_pid/status" 2>/dev/null)" || return 1
-    [[ -n $caught ]] && (((16#$caught & SIGTERM_MASK) != 0))
+    local key value
+    [[ /proc/$app_pid/exe -ef $exe ]] || return 1
+    while read -r key value; do
+        [[ $key == SigCgt: ]] && (((16#$value & SIGTERM_MASK) != 0)) && return 0
+    done <"/proc/$app_pid/status" 2>/dev/null
+    return 1
 }
 
 start_app()
