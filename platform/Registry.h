@@ -5,6 +5,13 @@
 #include <string>
 #include <vector>
 
+// One value that TRegistry::WriteIntegers sets.
+struct RegistryWrite {
+    std::string key; // below HKEY_LOCAL_MACHINE, as OpenKey takes it
+    std::string name;
+    std::int32_t value = 0;
+};
+
 // The settings store: keys below HKEY_LOCAL_MACHINE holding 32-bit integer
 // (REG_DWORD) values, kept per user in a text file in the profile directory in
 // the REGEDIT4 export format:
@@ -31,13 +38,6 @@
 // lower-case hex digits (a negative number as its 32-bit two's complement),
 // and a new file starts with "REGEDIT4" and a blank line, with a blank line
 // after each key.
-// One value that TRegistry::WriteIntegers sets.
-struct RegistryWrite {
-    std::string key; // below HKEY_LOCAL_MACHINE, as OpenKey takes it
-    std::string name;
-    std::int32_t value = 0;
-};
-
 class TRegistry {
 public:
     static constexpr const char* DefaultFileName = "Registry.reg";
