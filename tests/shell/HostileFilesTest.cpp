@@ -555,4 +555,20 @@ TEST_P(HostileFiles, TheProgramStartsWorksAndKeepsWhatItMay)
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, HostileFiles, ::testing::ValuesIn(Cases()), CaseName);
 
+// What a control is given to show of a text: all of a short one, the start of
+// a long one, never half of a character outside the basic plane.
+TEST(ShownText, KeepsShortTextsAndCutsLongOnesWhole)
+{
+    const QString x(kMaxShownCharacters - 1, u'x');
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"", ""}, {x + u'y', x + u'y'}, {x + u'y' + u'z', x + u'y'}, {x + face + u'z', x}, {u'w' + x + face, u'w' + x},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownText(c.text), c.shown) << c.text.size();
+}
+
 } // namespace
