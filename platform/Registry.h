@@ -57,11 +57,15 @@ public:
     {
         currentKey_.clear();
         hasKey_ = false;
+        text_.clear();
+        text_.shrink_to_fit();
     }
     bool HasCurrentKey() const { return hasKey_; }
 
     // Whether the current key holds a value of that name, of any type. False
-    // without a current key or when the file cannot be read. Never raises.
+    // without a current key. Never raises. The reads take the file as
+    // OpenKey (or our own last write) found it, so reading a key's values
+    // reads a big file once, not once per value.
     bool ValueExists(const std::string& name) const;
 
     // The REG_DWORD value of the current key, as a signed 32-bit number.
@@ -89,4 +93,6 @@ private:
     // The current key as the file's key lines name it.
     std::string currentKey_;
     bool hasKey_ = false;
+    // The file's text as of opening the current key or our last write to it.
+    std::string text_;
 };

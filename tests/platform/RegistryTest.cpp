@@ -368,8 +368,10 @@ TEST_F(Registry, WriteRefusedAfterTheKeyWasOpened)
     // The profile directory disappears under the running program, and a file takes its place.
     fs::remove_all(profile);
     WriteBytes(profile, "in the way");
-    EXPECT_FALSE(registry.ValueExists("ShowIcon"));
-    EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("ShowIcon"); }), "Failed to get data for 'ShowIcon'");
+    // Reads answer from the file as the key was opened (and as we last wrote it) ...
+    EXPECT_TRUE(registry.ValueExists("ShowIcon"));
+    EXPECT_EQ(registry.ReadInteger("ShowIcon"), 1);
+    // ... but a write never replaces what it could not read.
     EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("AlwaysOnTop", 1); }), "Failed to set data for 'AlwaysOnTop'");
     EXPECT_EQ(ReadBytes(profile), "in the way");
 }
