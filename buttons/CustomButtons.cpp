@@ -6,6 +6,7 @@
 #include "analyzer/TAnalyzer.h"
 #include "buttons/FillCust.h"
 #include "platform/Dialogs.h"
+#include "platform/ShownText.h"
 
 #include <QLineEdit>
 
@@ -20,7 +21,7 @@ QString CustomButtonName(int i)
 // the button does: its caption is the user's own and may say little.
 void ShowOnButton(TBitBtn* button, int i, const CoverButton& record)
 {
-    button->setText(QString::fromStdString(record.Caption));
+    button->setText(ShownText(QString::fromStdString(record.Caption)));
     button->setToolTip(QString::fromStdString(record.Hint));
     const QString spoken = QStringLiteral("Custom button %1").arg(i + 1);
     // A button may be given no caption at all; it still needs a name.
@@ -33,7 +34,7 @@ void ShowOnButton(TBitBtn* button, int i, const CoverButton& record)
     QStringList parts{spoken};
     if (!record.Hint.empty())
         parts << QString::fromStdString(record.Hint);
-    parts << QStringLiteral("formula ") + QString::fromStdString(record.Formula);
+    parts << QStringLiteral("formula ") + ShownText(QString::fromStdString(record.Formula));
     button->setAccessibleDescription(parts.join(QStringLiteral(", ")));
 }
 

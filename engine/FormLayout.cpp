@@ -5,6 +5,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/FitLabel.h"
 #include "platform/OneLineEdit.h"
+#include "platform/ShownText.h"
 #include "platform/SvgPicture.h"
 
 #include <QApplication>
@@ -129,14 +130,14 @@ constexpr KeyPlace kKeys[] = {
 static_assert(std::size(kKeys) == 63);
 
 // Only the Value column of the pocket is edited in place.
-class ValueOnlyDelegate : public QStyledItemDelegate {
+class ValueOnlyDelegate : public TShownTextDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using TShownTextDelegate::TShownTextDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (index.column() != 0)
             return nullptr;
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = TShownTextDelegate::createEditor(parent, option, index);
         if (auto* edit = qobject_cast<QLineEdit*>(editor))
             KeepOnOneLine(edit);
         return editor;
@@ -147,7 +148,7 @@ public:
         if (auto* edit = qobject_cast<QLineEdit*>(editor))
             model->setData(index, OnOneLine(edit->text()));
         else
-            QStyledItemDelegate::setModelData(editor, model, index);
+            TShownTextDelegate::setModelData(editor, model, index);
     }
 };
 

@@ -46,7 +46,10 @@ void Store(const fs::path& path, const std::string& fileName, const std::string&
 
 } // namespace
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)), path_(ProfileFile(fileName_)) {}
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)), path_(ProfileFile(fileName_))
+{
+    RemoveStaleTemporaries(path_);
+}
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const

@@ -28,7 +28,8 @@
 // and lines this class does not understand keep every byte.
 class TIniFile {
 public:
-    // A name without a directory lives in the profile directory.
+    // A name without a directory lives in the profile directory. Temporaries
+    // of the file that killed writes left behind go (RemoveStaleTemporaries).
     explicit TIniFile(std::string fileName);
 
     // The name as it was given ("Pocket.ini"); it is the name error messages show.

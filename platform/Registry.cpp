@@ -265,7 +265,10 @@ std::string WithValue(std::string text, const std::string& keyPath, const std::s
 
 } // namespace
 
-TRegistry::TRegistry(std::string fileName) : path_(ProfileFile(fileName)) {}
+TRegistry::TRegistry(std::string fileName) : path_(ProfileFile(fileName))
+{
+    RemoveStaleTemporaries(path_);
+}
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate)
 {
@@ -275,9 +278,16 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate)
         if (ReadWholeFile(path_, text) == FileState::Unreadable)
             return false;
         std::string keyPath = KeyPath(key);
-        if (!Locate(text, keyPath, nullptr).keyFound && (!canCreate || !ReplaceFile(path_, WithKey(text, keyPath))))
-            return false;
+        if (!Locate(text, keyPath, nullptr).keyFound) {
+            if (!canCreate)
+                return false;
+            std::string created = WithKey(text, keyPath);
+            if (!ReplaceFile(path_, created))
+                return false;
+            text = std::move(created);
+        }
         currentKey_ = std::move(keyPath);
+        text_ = std::move(text);
         hasKey_ = true;
         return true;
     } catch (const std::exception&) {
@@ -291,8 +301,7 @@ bool TRegistry::ValueExists(const std::string& name) const
     if (!hasKey_)
         return false;
     try {
-        std::string text;
-        return ReadWholeFile(path_, text) == FileState::Read && Locate(text, currentKey_, &name).valueFound;
+        return Locate(text_, currentKey_, &name).valueFound;
     } catch (const std::exception&) {
         return false;
     }
@@ -302,11 +311,9 @@ std::int32_t TRegistry::ReadInteger(const std::string& name) const
 {
     if (!hasKey_)
         FailToGet(name);
-    std::string text;
     Location at;
     try {
-        if (ReadWholeFile(path_, text) == FileState::Read)
-            at = Locate(text, currentKey_, &name);
+        at = Locate(text_, currentKey_, &name);
     } catch (const std::exception&) {
         at.valueFound = false;
     }
@@ -332,11 +339,36 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value)
     try {
         std::string text;
         // A file we cannot read must not be replaced by one that lacks its contents.
-        if (ReadWholeFile(path_, text) != FileState::Unreadable)
-            written = ReplaceFile(path_, WithValue(WithKey(text, currentKey_), currentKey_, name, value));
+        if (ReadWholeFile(path_, text) != FileState::Unreadable) {
+            text = WithValue(WithKey(text, currentKey_), currentKey_, name, value);
+            written = ReplaceFile(path_, text);
+            if (written)
+                text_ = std::move(text);
+        }
     } catch (const std::exception&) {
         written = false;
     }
     if (!written)
         FailToSet(name);
+}
+
+void TRegistry::WriteIntegers(const std::vector<RegistryWrite>& writes)
+{
+    if (writes.empty())
+        return;
+    bool written = false;
+    try {
+        std::string text;
+        if (ReadWholeFile(path_, text) != FileState::Unreadable) {
+            for (const RegistryWrite& write : writes) {
+                const std::string keyPath = KeyPath(write.key);
+                text = WithValue(WithKey(text, keyPath), keyPath, write.name, write.value);
+            }
+            written = ReplaceFile(path_, text);
+        }
+    } catch (const std::exception&) {
+        written = false;
+    }
+    if (!written)
+        FailToSet(writes.front().name);
 }

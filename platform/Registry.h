@@ -3,6 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+// One value that TRegistry::WriteIntegers sets.
+struct RegistryWrite {
+    std::string key; // below HKEY_LOCAL_MACHINE, as OpenKey takes it
+    std::string name;
+    std::int32_t value = 0;
+};
 
 // The settings store: keys below HKEY_LOCAL_MACHINE holding 32-bit integer
 // (REG_DWORD) values, kept per user in a text file in the profile directory in
@@ -49,11 +57,15 @@ public:
     {
         currentKey_.clear();
         hasKey_ = false;
+        text_.clear();
+        text_.shrink_to_fit();
     }
     bool HasCurrentKey() const { return hasKey_; }
 
     // Whether the current key holds a value of that name, of any type. False
-    // without a current key or when the file cannot be read. Never raises.
+    // without a current key. Never raises. The reads take the file as
+    // OpenKey (or our own last write) found it, so reading a key's values
+    // reads a big file once, not once per value.
     bool ValueExists(const std::string& name) const;
 
     // The REG_DWORD value of the current key, as a signed 32-bit number.
@@ -68,9 +80,19 @@ public:
     // the file cannot be read or written; the file then stays as it was.
     void WriteInteger(const std::string& name, std::int32_t value);
 
+    // The same file as OpenKey(key, true) and WriteInteger of each write in
+    // order, made in one atomic write, so that a crash midway can never leave
+    // some of the values saved and the rest not. Needs no current key and
+    // leaves the current key as it was. Raises "Failed to set data for
+    // '<name>'", the first write's name, when the file cannot be read or
+    // written; the file then stays as it was.
+    void WriteIntegers(const std::vector<RegistryWrite>& writes);
+
 private:
     std::filesystem::path path_;
     // The current key as the file's key lines name it.
     std::string currentKey_;
     bool hasKey_ = false;
+    // The file's text as of opening the current key or our last write to it.
+    std::string text_;
 };

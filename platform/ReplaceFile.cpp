@@ -116,7 +116,7 @@ constexpr std::time_t kStaleAfterSeconds = 10 * 60;
 // exactly our kind of temporary of this file is never touched, nor is
 // anything but a regular file. Failures are ignored: the write matters, the
 // tidying does not.
-void RemoveStaleTemporaries(const fs::path& directory, const std::string& fileName)
+void RemoveStaleTemporariesIn(const fs::path& directory, const std::string& fileName)
 {
     std::error_code ec;
     fs::directory_iterator entries(directory, ec);
@@ -162,6 +162,18 @@ FileState ReadWholeFile(const fs::path& path, std::string& text)
     }
 }
 
+void RemoveStaleTemporaries(const fs::path& file)
+{
+    try {
+        const fs::path target = FinalTarget(file);
+        if (!target.empty() && target.has_filename())
+            RemoveStaleTemporariesIn(target.has_parent_path() ? target.parent_path() : fs::path("."),
+                                     target.filename().string());
+    } catch (const std::exception&) {
+        // Tidying is never worth a failure.
+    }
+}
+
 bool ReplaceFile(const fs::path& file, const std::string& text)
 {
     const fs::path target = FinalTarget(file);
@@ -174,7 +186,7 @@ bool ReplaceFile(const fs::path& file, const std::string& text)
         return false;
 
     const std::string fileName = target.filename().string();
-    RemoveStaleTemporaries(directory, fileName);
+    RemoveStaleTemporariesIn(directory, fileName);
 
     static unsigned counter = 0;
     fs::path temp;

@@ -16,3 +16,11 @@ FileState ReadWholeFile(const std::filesystem::path& path, std::string& text);
 // permissions. Temporaries of the file that killed writers left behind are
 // removed first. Returns false (and leaves the file as it was) on any failure.
 bool ReplaceFile(const std::filesystem::path& file, const std::string& text);
+
+// Removes the temporaries of the file (see ReplaceFile) that writers killed
+// midway left behind, as ReplaceFile does before it writes. The files that
+// keep the program's state call it when they are opened, so a leftover goes
+// at the next start even when that run never writes the file. Temporaries
+// younger than a few minutes are kept: their writer may be alive on another
+// machine that shares the directory. Never fails.
+void RemoveStaleTemporaries(const std::filesystem::path& file);

@@ -49,17 +49,14 @@ void ReadWindowSettings(WindowSettings& fields, WindowPosition& position)
 
 void WriteWindowSettings(const WindowSettings& fields, const WindowPosition& position)
 {
-    TRegistry registry;
-    // A key that cannot be opened makes the first write of its values fail.
-    registry.OpenKey(kShowingKey, true);
-    registry.WriteInteger(kShowFullWindow, Stored(fields.ShowFullWindow));
-    registry.WriteInteger(kAlwaysOnTop, Stored(fields.AlwaysOnTop));
-    registry.WriteInteger(kShowIcon, fields.ShowIcon);
-    registry.CloseKey();
-    registry.OpenKey(kPositionKey, true);
-    registry.WriteInteger(kLeftCorner, position.Left);
-    registry.WriteInteger(kTopCorner, position.Top);
-    registry.CloseKey();
+    // One write for all five, so that an end midway never leaves half of them saved.
+    TRegistry().WriteIntegers({
+        {kShowingKey, kShowFullWindow, Stored(fields.ShowFullWindow)},
+        {kShowingKey, kAlwaysOnTop, Stored(fields.AlwaysOnTop)},
+        {kShowingKey, kShowIcon, fields.ShowIcon},
+        {kPositionKey, kLeftCorner, position.Left},
+        {kPositionKey, kTopCorner, position.Top},
+    });
 }
 
 WindowPosition ReachablePosition(WindowPosition stored, std::int32_t outerWidth, std::int32_t outerHeight,

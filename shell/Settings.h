@@ -62,10 +62,9 @@ void ReadWindowSettings(WindowSettings& fields, WindowPosition& position);
 
 // Writes ShowFullWindow (1 or 0), AlwaysOnTop (1 or 0), ShowIcon (as is) to
 // Showing, then LeftCorner and TopCorner to Position, in that order, every
-// time; each key is opened, and created when missing, first.
-// Raises "Failed to set data for '<name>'" at the first value that cannot be
-// written (its key could not be opened or created, or the file cannot be
-// written); the values after it are not written.
+// time; each key is created when missing. All five reach the store in one
+// atomic write. Raises "Failed to set data for 'ShowFullWindow'", the first
+// value, when the store cannot be written; then none of them is written.
 void WriteWindowSettings(const WindowSettings& fields, const WindowPosition& position);
 
 // Keeps a stored position reachable: a left edge beyond the screen's width

@@ -368,10 +368,61 @@ TEST_F(Registry, WriteRefusedAfterTheKeyWasOpened)
     // The profile directory disappears under the running program, and a file takes its place.
     fs::remove_all(profile);
     WriteBytes(profile, "in the way");
-    EXPECT_FALSE(registry.ValueExists("ShowIcon"));
-    EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("ShowIcon"); }), "Failed to get data for 'ShowIcon'");
+    // Reads answer from the file as the key was opened (and as we last wrote it) ...
+    EXPECT_TRUE(registry.ValueExists("ShowIcon"));
+    EXPECT_EQ(registry.ReadInteger("ShowIcon"), 1);
+    // ... but a write never replaces what it could not read.
     EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("AlwaysOnTop", 1); }), "Failed to set data for 'AlwaysOnTop'");
     EXPECT_EQ(ReadBytes(profile), "in the way");
+}
+
+// Several values in one atomic write give the very file that opening each key
+// and writing each value one by one gives, whatever the file held before.
+TEST_F(Registry, WritingSeveralValuesAtOnceGivesTheFileOfSingleWrites)
+{
+    const std::vector<RegistryWrite> writes = {
+        {kShowing, "ShowFullWindow", 1}, {kShowing, "AlwaysOnTop", 0}, {kShowing, "ShowIcon", -2},
+        {kPosition, "LeftCorner", 417},  {kPosition, "TopCorner", 10},
+    };
+    const std::string files[] = {
+        "",
+        "REGEDIT4\r\n\r\n" + kShowingLine + "\r\n\"ShowIcon\"=\"text\"\r\n\"Extra\"=dword:00000001\r\n",
+        "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n\"A\"=hex:01,\\\n" + kPositionLine +
+            "\n\"TopCorner\"=dword:5\n; note",
+        "\xEF\xBB\xBF"
+        "REGEDIT4\r\n\r\n" +
+            kPositionLine + "\r\n\r\n" + kShowingLine + "\r\n@=dword:00000001",
+    };
+    for (const std::string& before : files) {
+        Put(before);
+        TRegistry single;
+        for (const RegistryWrite& w : writes) {
+            ASSERT_TRUE(single.OpenKey(w.key, true));
+            single.WriteInteger(w.name, w.value);
+        }
+        const std::string expected = Bytes();
+        Put(before);
+        TRegistry batch;
+        batch.WriteIntegers(writes);
+        EXPECT_EQ(Bytes(), expected) << before;
+        EXPECT_FALSE(batch.HasCurrentKey());
+    }
+}
+
+TEST_F(Registry, WritingSeveralValuesAtOnceFailsWhole)
+{
+    for (const Unwritable& c : UnwritableProfiles("Registry.reg")) {
+        ResetRoot();
+        c.arrange(Root());
+        const auto before = Entries(Root());
+        TRegistry registry;
+        EXPECT_EQ(ErrorOf([&] {
+                      registry.WriteIntegers({{kShowing, "AlwaysOnTop", 1}, {kPosition, "TopCorner", 2}});
+                  }),
+                  "Failed to set data for 'AlwaysOnTop'")
+            << c.name;
+        EXPECT_EQ(Entries(Root()), before) << c.name;
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "platform/IniFile.h"
+#include "platform/Registry.h"
 
 #include "platform/TempProfile.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +89,32 @@ TEST_F(ReplaceFile, TemporariesOfALinkedFileAreLookedForBesideItsTarget)
     TIniFile("Test.ini").WriteString("S", "k", "v");
     EXPECT_EQ(Entries(Root() / "dotfiles"), std::vector<std::string>{"real.ini"});
     EXPECT_EQ(Entries(Root()), (std::vector<std::string>{".Test.ini." + ended + ".1.tmp", "Test.ini", "dotfiles"}));
+}
+
+// A run killed before it wrote the file leaves its temporary behind; the next
+// run may never write that file (nothing changed, or it too is killed early),
+// so opening the file already tidies, with the same rules as a write.
+TEST_F(ReplaceFile, OpeningAFileRemovesItsStaleTemporariesWithoutAWrite)
+{
+    const std::string ended = EndedProcess();
+    const std::string running = std::to_string(getppid());
+    const std::vector<std::pair<const char*, std::function<void()>>> opens = {
+        {"Pocket.ini", [] { TIniFile ini("Pocket.ini"); }},
+        {"Registry.reg", [] { TRegistry registry; }},
+    };
+    for (const auto& [file, open] : opens) {
+        ResetRoot();
+        const std::string name(file);
+        WriteBytes(Root() / name, "[S]\r\nk=v\r\n");
+        Leave(Root(), {"." + name + "." + ended + ".1.tmp", "." + name + "." + running + ".1.tmp"});
+        Leave(Root(), {"." + name + "." + ended + ".2.tmp"}, false);
+        open();
+        std::vector<std::string> kept = {"." + name + "." + ended + ".2.tmp", "." + name + "." + running + ".1.tmp",
+                                         name};
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(Entries(Root()), kept) << file;
+        EXPECT_EQ(ReadBytes(Root() / name), "[S]\r\nk=v\r\n") << file;
+    }
 }
 
 } // namespace
