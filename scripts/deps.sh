@@ -12,6 +12,7 @@ packages=(
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
   openbox x11-utils xdotool
   fonts-dejavu-core
+  qt6-gtk-platformtheme gnome-themes-extra imagemagick
 )
 
 missing=()
