@@ -24,6 +24,8 @@ shot()
   shift
   (
     x11_start
+    # Only the look asked for: nothing of the caller's desktop settings.
+    unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
     export LANG=C.UTF-8 LC_ALL=C.UTF-8
     for setting in "$@"; do export "${setting?}"; done
     x11_start_app "$exe"
@@ -33,13 +35,19 @@ shot()
     x11_type "1/8="
     x11_type "355/113"
     sleep "$SETTLE_SECONDS"
-    import -window "$main_window" -frame "$out"
+    # Without time stamps, so an unchanged look gives an unchanged file.
+    import -window "$main_window" -frame -define png:exclude-chunks=date,time "$out"
     kill -TERM "$app_pid"
     x11_wait_exit
   )
   echo "wrote $out"
 }
 
+if [[ -n ${ZERKEL_SHOT:-} ]]; then
+  # A single extra shot, e.g. ZERKEL_SHOT=/tmp/x.png scripts/screenshot.sh build/zerkel QT_SCALE_FACTOR=2
+  shot "$ZERKEL_SHOT" "${@:2}"
+  exit 0
+fi
 mkdir -p "$root/docs"
 shot "$root/docs/zerkel-light.png"
 shot "$root/docs/zerkel-dark.png" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
