@@ -6,6 +6,7 @@
 #include "platform/FitLabel.h"
 #include "platform/SvgPicture.h"
 #include "shell/AbUnit.h"
+#include "shell/AppStyle.h"
 
 #include <QApplication>
 #include <QImage>
@@ -141,6 +142,22 @@ TEST_F(HiDpi, TheWindowIconServesTheRatio)
     // Drawn at 64 pixels rather than 32 scaled: compare with the drawing at 32.
     const QImage direct = SvgPixmap(QStringLiteral(":/icons/zerkel.svg"), QSize(32, 32), kRatio).toImage();
     EXPECT_EQ(icon.toImage().convertToFormat(direct.format()), direct);
+}
+
+// The style's own drawn arrow comes at the ratio too.
+TEST_F(HiDpi, TheStylesDrawnArrowServesTheRatio)
+{
+    TAppStyle style;
+    const QIcon arrow = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, form.get());
+    const QPixmap shown = arrow.pixmap(QSize(16, 16), kRatio);
+    EXPECT_EQ(shown.devicePixelRatio(), kRatio);
+    EXPECT_EQ(shown.size(), QSize(32, 32));
+    int painted = 0;
+    const QImage image = shown.toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            painted += qAlpha(image.pixel(x, y)) > 0;
+    EXPECT_GT(painted, 20);
 }
 
 } // namespace
