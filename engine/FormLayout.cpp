@@ -2,6 +2,7 @@
 #include "engine/MainUnit.h"
 
 #include "engine/Commands.h"
+#include "platform/CaptionColours.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FitLabel.h"
 #include "platform/OneLineEdit.h"
@@ -205,9 +206,6 @@ TBitBtn* AddKey(TFormMain* form, QWidget* parent, const KeyPlace& key)
     auto* button = new TBitBtn(QString::fromLatin1(key.caption), parent);
     button->setObjectName(QStringLiteral("BitBtn%1").arg(key.n));
     button->setGeometry(key.left, key.top, key.width, key.height);
-    QPalette pal = button->palette();
-    pal.setColor(QPalette::ButtonText, ColourOf(key.colour));
-    button->setPalette(pal);
     button->setAutoDefault(true); // Enter clicks the focused button
     QObject::connect(button, &QPushButton::clicked, form,
                      [form, button] { RunGuarded([&] { form->CalcClickTotal(button); }); });
@@ -276,10 +274,14 @@ void TFormMain::CreateControls()
     for (QLabel* label : {Memory, Stack, CurOperatorST})
         label->setFont(small);
 
+    // The captions keep their colours, in a readable tint on a dark face.
+    auto* captions = new TCaptionColours(client);
     QFont keyFont = font();
     keyFont.setPixelSize(11);
     for (const KeyPlace& key : kKeys) {
         TBitBtn* button = AddKey(this, client, key);
+        if (*key.caption)
+            captions->Add(button, ColourOf(key.colour));
         button->setFont(keyFont);
         if (std::strlen(key.caption) >= 5) {
             QFont narrow = keyFont;
@@ -292,15 +294,18 @@ void TFormMain::CreateControls()
         int n;
         const char* icon;
         const char* hint;
+        Caption colour; // the colour the picture is drawn in
     };
-    for (const Picture& p : {Picture{cmd::kSqrt, ":/icons/sqrt.svg", "Square root"},
-                             Picture{cmd::kComplexExpression, ":/icons/expression.svg", "Complex expression"},
-                             Picture{cmd::kLogXY, ":/icons/log.svg", "Logarithm of x to the base y"},
-                             Picture{cmd::kBack, ":/icons/back.svg", "Backspace"}}) {
+    for (const Picture& p :
+         {Picture{cmd::kSqrt, ":/icons/sqrt.svg", "Square root", Caption::Maroon},
+          Picture{cmd::kComplexExpression, ":/icons/expression.svg", "Complex expression", Caption::Maroon},
+          Picture{cmd::kLogXY, ":/icons/log.svg", "Logarithm of x to the base y", Caption::Maroon},
+          Picture{cmd::kBack, ":/icons/back.svg", "Backspace", Caption::Navy}}) {
         auto* button = client->findChild<TBitBtn*>(QStringLiteral("BitBtn%1").arg(p.n));
         const QSize size = p.n == cmd::kComplexExpression ? QSize(57, 19) : QSize(19, 19);
-        // Drawn by the SVG renderer directly: no image plug-in is looked for.
-        button->setIcon(QIcon(SvgPixmap(QString::fromLatin1(p.icon), size, qApp->devicePixelRatio())));
+        // Drawn by the SVG renderer directly (no image plug-in is looked for),
+        // at the size and pixel ratio of the screen it is shown on.
+        captions->Add(button, ColourOf(p.colour), QString::fromLatin1(p.icon));
         button->setIconSize(size);
         button->setToolTip(QString::fromLatin1(p.hint));
     }

@@ -13,6 +13,7 @@ packages=(
   openbox x11-utils xdotool
   fonts-dejavu-core
   desktop-file-utils appstream groff-base man-db dpkg-dev
+  qt6-gtk-platformtheme gnome-themes-extra imagemagick
 )
 
 missing=()

@@ -1,9 +1,11 @@
 #include "shell/AppStyle.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 #include <qdrawutil.h>
 
 TAppStyle::TAppStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -12,20 +14,28 @@ QIcon TAppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* o
 {
     if (standardIcon != SP_ToolBarHorizontalExtensionButton && standardIcon != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
-    // A small double chevron, drawn rather than read from a file.
+    // A small double chevron, drawn rather than read from a file, at each
+    // pixel ratio a screen is likely to have so it is never scaled up.
     constexpr int kSide = 16;
-    QPixmap arrow(kSide, kSide);
-    arrow.fill(Qt::transparent);
-    QPainter painter(&arrow);
-    painter.setPen(QPen(QColor(60, 60, 60), 1.5));
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (standardIcon == SP_ToolBarVerticalExtensionButton)
-        painter.translate(kSide, 0), painter.rotate(90);
-    for (int x : {4, 9}) {
-        painter.drawLine(QPointF(x, 4), QPointF(x + 3, 8));
-        painter.drawLine(QPointF(x + 3, 8), QPointF(x, 12));
+    const QColor ink = (widget ? widget->palette() : QApplication::palette()).color(QPalette::ButtonText);
+    QIcon icon;
+    for (const qreal scale : {1.0, 2.0, 3.0}) {
+        QPixmap arrow(QSize(kSide, kSide) * scale);
+        arrow.setDevicePixelRatio(scale);
+        arrow.fill(Qt::transparent);
+        QPainter painter(&arrow);
+        painter.setPen(QPen(ink, 1.5));
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (standardIcon == SP_ToolBarVerticalExtensionButton)
+            painter.translate(kSide, 0), painter.rotate(90);
+        for (int x : {4, 9}) {
+            painter.drawLine(QPointF(x, 4), QPointF(x + 3, 8));
+            painter.drawLine(QPointF(x + 3, 8), QPointF(x, 12));
+        }
+        painter.end();
+        icon.addPixmap(arrow);
     }
-    return QIcon(arrow);
+    return icon;
 }
 
 void TAppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
