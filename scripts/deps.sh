@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev trayer
   clang libclang-rt-14-dev
+  llvm-14 # llvm-symbolizer: sanitizer reports with files and lines
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
   openbox x11-utils xdotool
   fonts-dejavu-core

@@ -4,6 +4,7 @@
 # Source this file; call x11_start first.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../sanitizers/watch.sh"
 
 # How long a window, or the end of the program, may take to appear.
 readonly X11_WAIT_SECONDS=20
@@ -19,6 +20,7 @@ x11_fail()
 
 x11_stop()
 {
+    local status=$?
     # A program left running at this point failed its test; it need not end gracefully.
     if [[ -n ${app_pid:-} ]]; then
         kill -KILL "$app_pid" 2>/dev/null || true
@@ -29,8 +31,11 @@ x11_stop()
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    [[ -n ${profile:-} ]] && rm -rf "$profile"
-    return 0
+    if [[ -n ${profile:-} ]]; then
+        sanitizer_check || status=1
+        rm -rf "$profile"
+    fi
+    exit "$status"
 }
 
 # Starts a virtual display (the server picks a free display number, so tests
@@ -38,6 +43,7 @@ x11_stop()
 x11_start()
 {
     profile="$(mktemp -d)"
+    sanitizer_watch "$profile"
     trap x11_stop EXIT
     export HOME="$profile" XDG_CONFIG_HOME="$profile/config" XDG_RUNTIME_DIR="$profile/run"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

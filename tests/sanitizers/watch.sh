@@ -1,0 +1,27 @@
+# For the tests that start the real program from a shell script: the program's
+# standard error is often kept in a file the test reads or throws away, and a
+# program killed at the end of a test leaves no exit status. So the reports of
+# a sanitized build go to files of their own, and the test fails when one is
+# there. A build without sanitizers writes none. Source this file.
+
+# Sends the reports of every program started from here on to files in the
+# directory given.
+sanitizer_watch()
+{
+    sanitizer_logs="$1/sanitizer"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$sanitizer_logs"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$sanitizer_logs"
+}
+
+# Prints every report written since sanitizer_watch and fails if there was one.
+sanitizer_check()
+{
+    local log found=0
+    for log in "${sanitizer_logs:?call sanitizer_watch first}".*; do
+        [[ -e $log ]] || continue
+        echo "FAIL: sanitizer report ($log):" >&2
+        cat "$log" >&2
+        found=1
+    done
+    return "$found"
+}
