@@ -269,6 +269,12 @@ struct Case {
     bool writable; // whether the save can replace the file
 };
 
+// Lists a case by its name rather than as the bytes of the struct.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name << (c.file.empty() ? " (profile)" : " in " + c.file);
+}
+
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
     std::string name = info.param.name;
