@@ -226,24 +226,26 @@ bool EndsWithBlankLine(std::string_view text)
 
 // The text with the key added at its end when it lacks it. A file holding
 // nothing but white space is started afresh.
-std::string WithKey(const std::string& text, const std::string& keyPath)
+std::string WithKey(std::string text, const std::string& keyPath)
 {
     if (Locate(text, keyPath, nullptr).keyFound)
         return text;
-    std::string result;
     std::string_view body(text);
     if (body.starts_with(kBom))
         body.remove_prefix(kBom.size());
+    const std::string keyLine = "[" + keyPath + "]";
     if (body.find_first_not_of(kWhiteSpace) == std::string_view::npos) {
-        result.append(kFileHeader).append(kLineBreak).append(kLineBreak);
+        text.assign(kFileHeader).append(kLineBreak).append(kLineBreak);
     } else {
-        result = text;
-        if (!result.ends_with('\n'))
-            result.append(kLineBreak);
-        if (!EndsWithBlankLine(result))
-            result.append(kLineBreak);
+        // Grown once, in place: the file may be big, and a copy of it for
+        // each key added costs more than the scan.
+        text.reserve(text.size() + 2 * kLineBreak.size() + keyLine.size() + 2 * kLineBreak.size());
+        if (!text.ends_with('\n'))
+            text.append(kLineBreak);
+        if (!EndsWithBlankLine(text))
+            text.append(kLineBreak);
     }
-    return result.append("[").append(keyPath).append("]").append(kLineBreak).append(kLineBreak);
+    return text.append(keyLine).append(kLineBreak).append(kLineBreak);
 }
 
 // The text with the value set in the key, which it holds already.
@@ -281,7 +283,7 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate)
         if (!Locate(text, keyPath, nullptr).keyFound) {
             if (!canCreate)
                 return false;
-            std::string created = WithKey(text, keyPath);
+            std::string created = WithKey(std::move(text), keyPath);
             if (!ReplaceFile(path_, created))
                 return false;
             text = std::move(created);
@@ -340,7 +342,7 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value)
         std::string text;
         // A file we cannot read must not be replaced by one that lacks its contents.
         if (ReadWholeFile(path_, text) != FileState::Unreadable) {
-            text = WithValue(WithKey(text, currentKey_), currentKey_, name, value);
+            text = WithValue(WithKey(std::move(text), currentKey_), currentKey_, name, value);
             written = ReplaceFile(path_, text);
             if (written)
                 text_ = std::move(text);
@@ -362,7 +364,7 @@ void TRegistry::WriteIntegers(const std::vector<RegistryWrite>& writes)
         if (ReadWholeFile(path_, text) != FileState::Unreadable) {
             for (const RegistryWrite& write : writes) {
                 const std::string keyPath = KeyPath(write.key);
-                text = WithValue(WithKey(text, keyPath), keyPath, write.name, write.value);
+                text = WithValue(WithKey(std::move(text), keyPath), keyPath, write.name, write.value);
             }
             written = ReplaceFile(path_, text);
         }
