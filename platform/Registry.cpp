@@ -215,37 +215,61 @@ std::string ValueLine(const std::string& name, std::int32_t value)
     return line.append("=").append(kDwordPrefix).append(digits).append(kLineBreak);
 }
 
-bool EndsWithBlankLine(std::string_view text)
+// The text's last line, without its line break.
+std::string_view LastLine(std::string_view text)
 {
-    if (!text.ends_with('\n'))
-        return false;
-    text.remove_suffix(1);
+    if (text.ends_with('\n'))
+        text.remove_suffix(1);
     const std::size_t lf = text.rfind('\n');
-    return Trim(lf == std::string_view::npos ? text : text.substr(lf + 1)).empty();
+    return lf == std::string_view::npos ? text : text.substr(lf + 1);
 }
 
-// The text with the key added at its end when it lacks it. A file holding
-// nothing but white space is started afresh.
+// What adding a key to a text that lacks it writes.
+struct KeyAddition {
+    bool afresh = false; // the text holds nothing but white space: the new text replaces it
+    std::string text;    // else what goes at its end
+};
+
+KeyAddition AddedKey(std::string_view text, const std::string& keyPath)
+{
+    std::string_view body(text);
+    if (body.starts_with(kBom))
+        body.remove_prefix(kBom.size());
+    KeyAddition added;
+    if (body.find_first_not_of(kWhiteSpace) == std::string_view::npos) {
+        added.afresh = true;
+        added.text.assign(kFileHeader).append(kLineBreak).append(kLineBreak);
+    } else {
+        // The key goes after a blank line, on a line of its own.
+        if (!text.ends_with('\n'))
+            added.text.append(kLineBreak);
+        if (!Trim(LastLine(text)).empty())
+            added.text.append(kLineBreak);
+    }
+    added.text.append("[").append(keyPath).append("]").append(kLineBreak).append(kLineBreak);
+    return added;
+}
+
+// The text with the key added at its end when it lacks it.
 std::string WithKey(std::string text, const std::string& keyPath)
 {
     if (Locate(text, keyPath, nullptr).keyFound)
         return text;
-    std::string_view body(text);
-    if (body.starts_with(kBom))
-        body.remove_prefix(kBom.size());
-    const std::string keyLine = "[" + keyPath + "]";
-    if (body.find_first_not_of(kWhiteSpace) == std::string_view::npos) {
-        text.assign(kFileHeader).append(kLineBreak).append(kLineBreak);
-    } else {
-        // Grown once, in place: the file may be big, and a copy of it for
-        // each key added costs more than the scan.
-        text.reserve(text.size() + 2 * kLineBreak.size() + keyLine.size() + 2 * kLineBreak.size());
-        if (!text.ends_with('\n'))
-            text.append(kLineBreak);
-        if (!EndsWithBlankLine(text))
-            text.append(kLineBreak);
-    }
-    return text.append(keyLine).append(kLineBreak).append(kLineBreak);
+    KeyAddition added = AddedKey(text, keyPath);
+    if (added.afresh)
+        return std::move(added.text);
+    text.append(added.text);
+    return text; // moved out; returning the reference append gives would copy it
+}
+
+// A copy to edit, with room for the edit, so that the edit does not copy it again.
+std::string EditableCopy(std::string_view text)
+{
+    constexpr std::size_t kEditRoom = 4096;
+    std::string copy;
+    copy.reserve(text.size() + kEditRoom);
+    copy.append(text);
+    return copy;
 }
 
 // The text with the value set in the key, which it holds already.
@@ -253,8 +277,10 @@ std::string WithValue(std::string text, const std::string& keyPath, const std::s
 {
     const Location at = Locate(text, keyPath, &name);
     const std::string line = ValueLine(name, value);
-    if (at.valueFound)
-        return text.replace(at.valueStart, at.valueNext - at.valueStart, line);
+    if (at.valueFound) {
+        text.replace(at.valueStart, at.valueNext - at.valueStart, line);
+        return text;
+    }
     std::string added;
     // A line added after an unterminated last line must not run on from it,
     // nor become the next line of binary data left open at the end.
@@ -262,7 +288,8 @@ std::string WithValue(std::string text, const std::string& keyPath, const std::s
         added.append(kLineBreak);
     if (at.insertAfterOpenEnd)
         added.append(kLineBreak);
-    return text.insert(at.insertAt, added.append(line));
+    text.insert(at.insertAt, added.append(line));
+    return text;
 }
 
 } // namespace
@@ -276,17 +303,22 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate)
 {
     CloseKey();
     try {
-        std::string text;
+        FileText text;
         if (ReadWholeFile(path_, text) == FileState::Unreadable)
             return false;
         std::string keyPath = KeyPath(key);
-        if (!Locate(text, keyPath, nullptr).keyFound) {
+        if (!Locate(text.View(), keyPath, nullptr).keyFound) {
             if (!canCreate)
                 return false;
-            std::string created = WithKey(std::move(text), keyPath);
-            if (!ReplaceFile(path_, created))
+            // Written as the old text and the addition, with no copy of a big file.
+            KeyAddition added = AddedKey(text.View(), keyPath);
+            const bool written = added.afresh ? ReplaceFile(path_, {added.text})
+                                              : ReplaceFile(path_, {text.View(), added.text});
+            if (!written)
                 return false;
-            text = std::move(created);
+            // The key is new, so the file holds nothing of it but what was
+            // added: reading its values in the addition alone reads the same.
+            text = FileText(std::move(added.text));
         }
         currentKey_ = std::move(keyPath);
         text_ = std::move(text);
@@ -303,7 +335,7 @@ bool TRegistry::ValueExists(const std::string& name) const
     if (!hasKey_)
         return false;
     try {
-        return Locate(text_, currentKey_, &name).valueFound;
+        return Locate(text_.View(), currentKey_, &name).valueFound;
     } catch (const std::exception&) {
         return false;
     }
@@ -315,7 +347,7 @@ std::int32_t TRegistry::ReadInteger(const std::string& name) const
         FailToGet(name);
     Location at;
     try {
-        at = Locate(text_, currentKey_, &name);
+        at = Locate(text_.View(), currentKey_, &name);
     } catch (const std::exception&) {
         at.valueFound = false;
     }
@@ -339,13 +371,13 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value)
         FailToSet(name);
     bool written = false;
     try {
-        std::string text;
+        FileText old;
         // A file we cannot read must not be replaced by one that lacks its contents.
-        if (ReadWholeFile(path_, text) != FileState::Unreadable) {
-            text = WithValue(WithKey(std::move(text), currentKey_), currentKey_, name, value);
+        if (ReadWholeFile(path_, old) != FileState::Unreadable) {
+            std::string text = WithValue(WithKey(EditableCopy(old.View()), currentKey_), currentKey_, name, value);
             written = ReplaceFile(path_, text);
             if (written)
-                text_ = std::move(text);
+                text_ = FileText(std::move(text));
         }
     } catch (const std::exception&) {
         written = false;
@@ -360,8 +392,10 @@ void TRegistry::WriteIntegers(const std::vector<RegistryWrite>& writes)
         return;
     bool written = false;
     try {
-        std::string text;
-        if (ReadWholeFile(path_, text) != FileState::Unreadable) {
+        FileText old;
+        if (ReadWholeFile(path_, old) != FileState::Unreadable) {
+            std::string text = EditableCopy(old.View());
+            old.Clear();
             for (const RegistryWrite& write : writes) {
                 const std::string keyPath = KeyPath(write.key);
                 text = WithValue(WithKey(std::move(text), keyPath), keyPath, write.name, write.value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileText.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -57,8 +59,7 @@ public:
     {
         currentKey_.clear();
         hasKey_ = false;
-        text_.clear();
-        text_.shrink_to_fit();
+        text_.Clear();
     }
     bool HasCurrentKey() const { return hasKey_; }
 
@@ -94,5 +95,5 @@ private:
     std::string currentKey_;
     bool hasKey_ = false;
     // The file's text as of opening the current key or our last write to it.
-    std::string text_;
+    FileText text_;
 };

@@ -135,22 +135,34 @@ void RemoveStaleTemporariesIn(const fs::path& directory, const std::string& file
     }
 }
 
-} // namespace
+constexpr std::size_t kEditRoom = 4096;
 
-// O_NONBLOCK: a pipe or device in place of the file must not block us.
-FileState ReadWholeFile(const fs::path& path, std::string& text)
+// Opens a regular file for reading; O_NONBLOCK: a pipe or device in its place
+// must not block us. Gives -1 with the state to report when it cannot.
+int OpenRegularFile(const fs::path& path, std::size_t& size, FileState& failure)
 {
-    text.clear();
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.Get() < 0)
-        return errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        failure = errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable;
+        return -1;
+    }
     struct stat info = {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return FileState::Unreadable;
-    text.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        failure = FileState::Unreadable;
+        return -1;
+    }
+    size = static_cast<std::size_t>(info.st_size);
+    return fd;
+}
+
+FileState ReadOpenFile(int fd, std::size_t size, std::string& text)
+{
+    // Room for the small edit a caller may make, so that it does not copy a big file.
+    text.reserve(size + kEditRoom);
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0)
             return FileState::Read;
         if (n < 0) {
@@ -160,6 +172,35 @@ FileState ReadWholeFile(const fs::path& path, std::string& text)
         }
         text.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+} // namespace
+
+FileState ReadWholeFile(const fs::path& path, std::string& text)
+{
+    text.clear();
+    std::size_t size = 0;
+    FileState failure = FileState::Unreadable;
+    Descriptor file(OpenRegularFile(path, size, failure));
+    if (file.Get() < 0)
+        return failure;
+    return ReadOpenFile(file.Get(), size, text);
+}
+
+FileState ReadWholeFile(const fs::path& path, FileText& text)
+{
+    text.Clear();
+    std::size_t size = 0;
+    FileState failure = FileState::Unreadable;
+    Descriptor file(OpenRegularFile(path, size, failure));
+    if (file.Get() < 0)
+        return failure;
+    if (size >= FileText::kMapFrom && text.Map(file.Get(), size))
+        return FileState::Read;
+    std::string copy;
+    const FileState state = ReadOpenFile(file.Get(), size, copy);
+    text = FileText(std::move(copy));
+    return state;
 }
 
 void RemoveStaleTemporaries(const fs::path& file)
@@ -175,6 +216,11 @@ void RemoveStaleTemporaries(const fs::path& file)
 }
 
 bool ReplaceFile(const fs::path& file, const std::string& text)
+{
+    return ReplaceFile(file, {std::string_view(text)});
+}
+
+bool ReplaceFile(const fs::path& file, std::initializer_list<std::string_view> pieces)
 {
     const fs::path target = FinalTarget(file);
     if (target.empty() || !target.has_filename())
@@ -204,7 +250,9 @@ bool ReplaceFile(const fs::path& file, const std::string& text)
     // The new file keeps the permissions of the one it replaces.
     struct stat old = {};
     bool ok = ::stat(target.c_str(), &old) != 0 || ::fchmod(out.Get(), old.st_mode & 07777) == 0;
-    ok = ok && WriteAll(out.Get(), text) && ::fsync(out.Get()) == 0;
+    for (const std::string_view piece : pieces)
+        ok = ok && WriteAll(out.Get(), piece);
+    ok = ok && ::fsync(out.Get()) == 0;
     ok = out.Close() && ok;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {

@@ -5,8 +5,12 @@
 #include <QWidget>
 #include <QWindow>
 
-// Ends the application as soon as the window is first drawn on the screen
-// (its native window exposed), so timing the whole process measures start-up.
+#include <cstdlib>
+
+// Ends the process as soon as the window is first drawn on the screen (its
+// native window exposed), so timing the whole process measures start-up. It
+// ends at once, without tearing the window down: what the program does when
+// it closes (saving its settings, say) is not start-up.
 class QuitOnFirstExpose : public QObject {
 public:
     explicit QuitOnFirstExpose(QWidget* widget) { widget->windowHandle()->installEventFilter(this); }
@@ -15,7 +19,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-            QApplication::exit(0);
+            std::_Exit(0);
         return false;
     }
 };

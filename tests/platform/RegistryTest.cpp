@@ -1,4 +1,5 @@
 #include "platform/Registry.h"
+#include "platform/FileText.h"
 #include "platform/Profile.h"
 
 #include "platform/TempProfile.h"
@@ -341,6 +342,40 @@ TEST_F(Registry, HugeFilesAreReadAndKeptByWrites)
     EXPECT_EQ(registry.ReadInteger("ShowIcon"), 1);
     registry.WriteInteger("ShowIcon", 2);
     EXPECT_EQ(Bytes(), before + kShowingLine + "\r\n\"ShowIcon\"=dword:00000002\r\n\r\n");
+}
+
+// A big file is read mapped and a key is added to it by writing the old text
+// and the addition: it must give the bytes a copied file gives.
+TEST_F(Registry, KeysAreAddedToBigFilesAsToSmallOnes)
+{
+    std::string filler;
+    while (filler.size() <= FileText::kMapFrom)
+        filler += "; a line of notes\r\n";
+    const std::string key = kShowingLine + "\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"without a last line break", filler + "x", filler + "x\r\n\r\n" + key},
+        {"with a last line break", filler + "x\n", filler + "x\n\r\n" + key},
+        {"ending in a blank line", filler + "x\n \n", filler + "x\n \n" + key},
+        {"white space only", std::string(FileText::kMapFrom, ' ') + "\n", "REGEDIT4\r\n\r\n" + key},
+    };
+    for (const Case& c : cases) {
+        Put(c.before);
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(kShowing, true)) << c.name;
+        EXPECT_EQ(Bytes(), c.after) << c.name;
+        EXPECT_FALSE(registry.ValueExists("ShowIcon")) << c.name;
+        EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("ShowIcon"); }), "Failed to get data for 'ShowIcon'") << c.name;
+        registry.WriteInteger("ShowIcon", 5);
+        EXPECT_EQ(Bytes(), c.after.substr(0, c.after.size() - 2) + "\"ShowIcon\"=dword:00000005\r\n\r\n") << c.name;
+        TRegistry again;
+        ASSERT_TRUE(again.OpenKey(kShowing, false)) << c.name;
+        EXPECT_EQ(again.ReadInteger("ShowIcon"), 5) << c.name;
+    }
 }
 
 TEST_F(Registry, FailedWritesNameTheValue)
