@@ -25,10 +25,7 @@ public:
     FileText& operator=(const FileText&) = delete;
     ~FileText() { Clear(); }
 
-    std::string_view View() const
-    {
-        return mapped_ ? std::string_view(mapped_, mappedSize_) : std::string_view(text_);
-    }
+    std::string_view View() const { return mapped_ ? std::string_view(mapped_, mappedSize_) : std::string_view(text_); }
     bool IsMapped() const { return mapped_ != nullptr; }
 
     // Maps size bytes of the open file; false when the system refuses.
