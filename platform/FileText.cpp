@@ -34,6 +34,19 @@ bool FileText::Map(int fd, std::size_t size)
     return true;
 }
 
+std::string FileText::TakeForEdit()
+{
+    std::string text;
+    if (mapped_) {
+        text.reserve(mappedSize_ + kEditRoom);
+        text.append(mapped_, mappedSize_);
+    } else {
+        text = std::move(text_);
+    }
+    Clear();
+    return text;
+}
+
 void FileText::Clear()
 {
     if (mapped_)

@@ -16,6 +16,9 @@ class FileText {
 public:
     // Files from this size on are mapped.
     static constexpr std::size_t kMapFrom = std::size_t{1} << 20;
+    // Room a text read into memory of our own keeps for the small edit a
+    // caller may make, so that the edit does not copy a big text again.
+    static constexpr std::size_t kEditRoom = 4096;
 
     FileText() = default;
     explicit FileText(std::string text) : text_(std::move(text)) {}
@@ -31,6 +34,9 @@ public:
     // Maps size bytes of the open file; false when the system refuses.
     bool Map(int fd, std::size_t size);
     void Clear();
+    // The text as a string to edit, with room for the edit; leaves this empty.
+    // A copied text is moved out, a mapped one copied.
+    std::string TakeForEdit();
 
 private:
     std::string text_;

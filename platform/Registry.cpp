@@ -103,7 +103,7 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value)
         FileText old;
         // A file we cannot read must not be replaced by one that lacks its contents.
         if (ReadWholeFile(path_, old) != FileState::Unreadable) {
-            std::string text = WithValue(WithKey(EditableCopy(old.View()), currentKey_), currentKey_, name, value);
+            std::string text = WithValue(WithKey(old.TakeForEdit(), currentKey_), currentKey_, name, value);
             written = ReplaceFile(path_, text);
             if (written)
                 text_ = FileText(std::move(text));
@@ -123,8 +123,7 @@ void TRegistry::WriteIntegers(const std::vector<RegistryWrite>& writes)
     try {
         FileText old;
         if (ReadWholeFile(path_, old) != FileState::Unreadable) {
-            std::string text = EditableCopy(old.View());
-            old.Clear();
+            std::string text = old.TakeForEdit();
             for (const RegistryWrite& write : writes) {
                 const std::string keyPath = KeyPath(write.key);
                 text = WithValue(WithKey(std::move(text), keyPath), keyPath, write.name, write.value);

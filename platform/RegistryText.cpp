@@ -232,15 +232,6 @@ std::string WithKey(std::string text, const std::string& keyPath)
     return text; // moved out; returning the reference append gives would copy it
 }
 
-std::string EditableCopy(std::string_view text)
-{
-    constexpr std::size_t kEditRoom = 4096;
-    std::string copy;
-    copy.reserve(text.size() + kEditRoom);
-    copy.append(text);
-    return copy;
-}
-
 std::string WithValue(std::string text, const std::string& keyPath, const std::string& name, std::int32_t value)
 {
     const Location at = Locate(text, keyPath, &name);

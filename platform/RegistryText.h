@@ -47,7 +47,4 @@ std::string WithKey(std::string text, const std::string& keyPath);
 // The text with the value set in the key, which it holds already.
 std::string WithValue(std::string text, const std::string& keyPath, const std::string& name, std::int32_t value);
 
-// A copy to edit, with room for the edit, so that the edit does not copy it again.
-std::string EditableCopy(std::string_view text);
-
 } // namespace regtext

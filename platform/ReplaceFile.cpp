@@ -135,8 +135,6 @@ void RemoveStaleTemporariesIn(const fs::path& directory, const std::string& file
     }
 }
 
-constexpr std::size_t kEditRoom = 4096;
-
 // Opens a regular file for reading; O_NONBLOCK: a pipe or device in its place
 // must not block us. Gives -1 with the state to report when it cannot.
 int OpenRegularFile(const fs::path& path, std::size_t& size, FileState& failure)
@@ -158,8 +156,7 @@ int OpenRegularFile(const fs::path& path, std::size_t& size, FileState& failure)
 
 FileState ReadOpenFile(int fd, std::size_t size, std::string& text)
 {
-    // Room for the small edit a caller may make, so that it does not copy a big file.
-    text.reserve(size + kEditRoom);
+    text.reserve(size + FileText::kEditRoom);
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
