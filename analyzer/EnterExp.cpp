@@ -1,8 +1,8 @@
 #include "analyzer/EnterExp.h"
 
-#include "platform/AccessibleText.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Help.h"
+#include "platform/ui/AccessibleText.h"
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/Help.h"
 
 #include <QLabel>
 #include <QLineEdit>

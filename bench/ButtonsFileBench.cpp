@@ -1,5 +1,5 @@
 #include "buttons/ListButt.h"
-#include "platform/Profile.h"
+#include "platform/files/Profile.h"
 
 #include <QTemporaryDir>
 

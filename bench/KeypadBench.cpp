@@ -1,5 +1,5 @@
-#include "engine/MainUnit.h"
-#include "platform/Profile.h"
+#include "window/MainUnit.h"
+#include "platform/files/Profile.h"
 
 #include <QApplication>
 #include <QLocale>

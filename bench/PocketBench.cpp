@@ -1,7 +1,7 @@
 // The pocket at its largest: loading and saving 100,000 rows through the real
 // window, and the memory the window keeps over many calculations.
-#include "engine/MainUnit.h"
-#include "platform/Profile.h"
+#include "window/MainUnit.h"
+#include "platform/files/Profile.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "buttons/FillCust.h"
 
-#include "platform/AccessibleText.h"
-#include "platform/DialogKeys.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Help.h"
-#include "platform/OneLineEdit.h"
+#include "platform/ui/AccessibleText.h"
+#include "platform/ui/DialogKeys.h"
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/OneLineEdit.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IniFile.h"
+#include "platform/files/IniFile.h"
 
 #include <array>
 #include <optional>

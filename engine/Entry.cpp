@@ -1,5 +1,5 @@
 // Button dispatch and number entry.
-#include "engine/MainUnit.h"
+#include "window/MainUnit.h"
 
 #include "engine/Commands.h"
 

@@ -1,9 +1,9 @@
 // Command execution: binary operators, parentheses and "PI".
-#include "engine/MainUnit.h"
+#include "window/MainUnit.h"
 
 #include "engine/Numeric.h"
 #include "platform/CalcError.h"
-#include "platform/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QLabel>
 

@@ -1,5 +1,5 @@
 // Unary functions, memory keys, "Clear" and the pocket entry of "=".
-#include "engine/MainUnit.h"
+#include "window/MainUnit.h"
 
 #include "engine/Commands.h"
 

@@ -1,5 +1,5 @@
 // Number texts in the current radix, and the radix switch.
-#include "engine/MainUnit.h"
+#include "window/MainUnit.h"
 
 #include "engine/Commands.h"
 

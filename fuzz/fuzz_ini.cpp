@@ -4,10 +4,10 @@
 //
 // Input: section NUL key NUL value NUL section2 NUL key2 NUL file text.
 #include "fuzz/FuzzInput.h"
-#include "platform/IniFile.h"
-#include "platform/IniText.h"
-#include "platform/TextEncoding.h"
-#include "platform/TextLines.h"
+#include "platform/files/IniFile.h"
+#include "platform/files/IniText.h"
+#include "platform/files/TextEncoding.h"
+#include "platform/files/TextLines.h"
 
 #include <cstdint>
 #include <optional>

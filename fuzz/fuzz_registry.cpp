@@ -8,9 +8,9 @@
 // where there is one, to spare the disk).
 #include "fuzz/FuzzInput.h"
 #include "platform/CalcError.h"
-#include "platform/Profile.h"
-#include "platform/Registry.h"
-#include "platform/TextLines.h"
+#include "platform/files/Profile.h"
+#include "platform/files/Registry.h"
+#include "platform/files/TextLines.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "shell/AbUnit.h"
 
-#include "platform/SvgPicture.h"
+#include "platform/ui/SvgPicture.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -2,11 +2,11 @@
 
 #include "buttons/FillCust.h"
 #include "buttons/ListButt.h"
-#include "platform/AccessibleText.h"
-#include "platform/DialogKeys.h"
-#include "platform/Dialogs.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Help.h"
+#include "platform/ui/AccessibleText.h"
+#include "platform/ui/DialogKeys.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/Help.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "shell/Settings.h"
 
-#include "platform/Registry.h"
+#include "platform/files/Registry.h"
 
 using namespace settings;
 

@@ -1,8 +1,8 @@
 // Starts the calculator as the program does and ends once its window is on the
 // screen; the empty-window probe beside it is the yardstick.
 #include "bench/startup/FirstExpose.h"
-#include "engine/MainUnit.h"
-#include "shell/Application.h"
+#include "window/MainUnit.h"
+#include "app/Application.h"
 
 int main(int argc, char** argv)
 {

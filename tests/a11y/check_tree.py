@@ -53,13 +53,15 @@ def object_names(source):
     names = set()
     literal = re.compile(r'setObjectName\(\s*QStringLiteral\("([^"]+)"\)')
     helper = re.compile(r'\b(?:Add\w*|row|button)\(\s*(?:[\w>()-]+,\s*)*"(\w+)"')
-    for folder in ("engine", "analyzer", "buttons", "pocket", "shell", "platform"):
-        for root, _, files in os.walk(os.path.join(source, folder)):
-            for f in files:
-                if f.endswith(".cpp"):
-                    text = open(os.path.join(root, f), encoding="utf-8").read()
-                    names.update(literal.findall(text))
-                    names.update(helper.findall(text))
+    for root, dirs, files in os.walk(source):
+        # The program's own sources: not the tests, nor a build tree inside the checkout.
+        dirs[:] = [d for d in dirs if not d.startswith(".") and d != "tests"
+                   and not os.path.exists(os.path.join(root, d, "CMakeCache.txt"))]
+        for f in files:
+            if f.endswith(".cpp"):
+                text = open(os.path.join(root, f), encoding="utf-8", errors="replace").read()
+                names.update(literal.findall(text))
+                names.update(helper.findall(text))
     return names
 
 

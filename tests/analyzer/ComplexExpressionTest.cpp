@@ -2,7 +2,7 @@
 #include "common/GuiTest.h"
 
 #include "analyzer/EnterExp.h"
-#include "platform/Help.h"
+#include "platform/ui/Help.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 #include "common/GuiTest.h"
 
 #include "buttons/FillCust.h"
-#include "platform/Help.h"
-#include "shell/Application.h"
+#include "platform/ui/Help.h"
+#include "app/Application.h"
 
 #include <QApplication>
 #include <QClipboard>

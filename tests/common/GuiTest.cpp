@@ -1,6 +1,6 @@
 #include "common/GuiTest.h"
 
-#include "platform/Profile.h"
+#include "platform/files/Profile.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/MainUnit.h"
-#include "platform/Dialogs.h"
+#include "window/MainUnit.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The tray icon component through its test seam: the notification area's
 // clicks are simulated, the icon handed to the notification area is read back.
-#include "platform/TrayIcon.h"
+#include "platform/desktop/TrayIcon.h"
 #include "platform/CalcError.h"
-#include "platform/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>

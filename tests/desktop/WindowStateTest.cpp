@@ -2,8 +2,8 @@
 // platform, where no window manager exists: the choices are kept and the
 // window is never disturbed by them. Their effect on a real window manager is
 // checked by the tests in wm/.
-#include "platform/TaskbarButton.h"
-#include "platform/WindowPlacement.h"
+#include "platform/desktop/TaskbarButton.h"
+#include "platform/desktop/WindowPlacement.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The keyboard drives the keypad: real key events at the focused control.
 #include "common/GuiTest.h"
 
-#include "platform/Help.h"
+#include "platform/ui/Help.h"
 
 #include <QApplication>
 #include <QLineEdit>

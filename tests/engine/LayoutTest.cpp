@@ -2,7 +2,7 @@
 // whole, whatever the texts are.
 #include "common/GuiTest.h"
 
-#include "platform/FitLabel.h"
+#include "platform/ui/FitLabel.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

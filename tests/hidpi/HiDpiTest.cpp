@@ -2,11 +2,11 @@
 // pictures and texts are drawn at the full resolution, not drawn small and
 // scaled up: an edge is as sharp as the device pixels allow.
 #include "common/GuiTest.h"
-#include "platform/Contrast.h"
-#include "platform/FitLabel.h"
-#include "platform/SvgPicture.h"
+#include "platform/ui/Contrast.h"
+#include "platform/ui/FitLabel.h"
+#include "platform/ui/SvgPicture.h"
 #include "shell/AbUnit.h"
-#include "shell/AppStyle.h"
+#include "app/AppStyle.h"
 
 #include <QApplication>
 #include <QImage>

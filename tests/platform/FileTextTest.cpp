@@ -1,5 +1,5 @@
-#include "platform/FileText.h"
-#include "platform/ReplaceFile.h"
+#include "platform/files/FileText.h"
+#include "platform/files/ReplaceFile.h"
 
 #include "platform/TempProfile.h"
 

@@ -1,7 +1,7 @@
-#include "platform/IniFile.h"
+#include "platform/files/IniFile.h"
 #include "platform/CalcError.h"
-#include "platform/Profile.h"
-#include "platform/TextEncoding.h"
+#include "platform/files/Profile.h"
+#include "platform/files/TextEncoding.h"
 
 #include "platform/TempProfile.h"
 

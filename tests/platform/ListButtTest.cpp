@@ -1,6 +1,6 @@
 #include "buttons/ListButt.h"
 #include "platform/CalcError.h"
-#include "platform/Profile.h"
+#include "platform/files/Profile.h"
 
 #include "platform/TempProfile.h"
 

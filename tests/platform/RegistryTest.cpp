@@ -1,6 +1,6 @@
-#include "platform/Registry.h"
-#include "platform/FileText.h"
-#include "platform/Profile.h"
+#include "platform/files/Registry.h"
+#include "platform/files/FileText.h"
+#include "platform/files/Profile.h"
 
 #include "platform/TempProfile.h"
 

@@ -1,5 +1,5 @@
-#include "platform/IniFile.h"
-#include "platform/Registry.h"
+#include "platform/files/IniFile.h"
+#include "platform/files/Registry.h"
 
 #include "platform/TempProfile.h"
 

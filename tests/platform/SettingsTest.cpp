@@ -1,5 +1,5 @@
 #include "shell/Settings.h"
-#include "platform/Profile.h"
+#include "platform/files/Profile.h"
 
 #include "platform/TempProfile.h"
 

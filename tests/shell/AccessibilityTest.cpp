@@ -7,8 +7,8 @@
 #include "analyzer/EnterExp.h"
 #include "buttons/FillCust.h"
 #include "buttons/ListButt.h"
-#include "platform/FitLabel.h"
-#include "platform/HelpWindow.h"
+#include "platform/ui/FitLabel.h"
+#include "platform/ui/HelpWindow.h"
 #include "shell/AbUnit.h"
 #include "shell/Preferen.h"
 

@@ -1,6 +1,6 @@
-#include "platform/Help.h"
+#include "platform/ui/Help.h"
 #include "common/GuiTest.h"
-#include "platform/HelpWindow.h"
+#include "platform/ui/HelpWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "common/GuiTest.h"
 
 #include "buttons/FillCust.h"
-#include "platform/ShownText.h"
+#include "platform/ui/ShownText.h"
 
 #include <QAction>
 #include <QElapsedTimer>

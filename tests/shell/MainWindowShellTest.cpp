@@ -3,9 +3,9 @@
 // program shows itself in each mode.
 #include "common/GuiTest.h"
 
-#include "platform/Help.h"
-#include "platform/TaskbarButton.h"
-#include "platform/TrayIcon.h"
+#include "platform/ui/Help.h"
+#include "platform/desktop/TaskbarButton.h"
+#include "platform/desktop/TrayIcon.h"
 #include "shell/AbUnit.h"
 #include "shell/Preferen.h"
 

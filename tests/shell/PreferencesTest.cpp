@@ -4,7 +4,7 @@
 #include "buttons/FillCust.h"
 #include "buttons/ListButt.h"
 #include "platform/CalcError.h"
-#include "platform/Help.h"
+#include "platform/ui/Help.h"
 #include "shell/Preferen.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "analyzer/EnterExp.h"
 #include "buttons/FillCust.h"
-#include "platform/Help.h"
+#include "platform/ui/Help.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "platform/SvgPicture.h"
+#include "platform/ui/SvgPicture.h"
 
 #include <QDir>
 #include <QImage>

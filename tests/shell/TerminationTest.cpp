@@ -3,8 +3,8 @@
 
 #include "analyzer/EnterExp.h"
 #include "buttons/FillCust.h"
-#include "platform/Help.h"
-#include "shell/Application.h"
+#include "platform/ui/Help.h"
+#include "app/Application.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // and in a dark look: read from the painted pixels, so a colour that is set
 // but never painted is caught.
 #include "common/GuiTest.h"
-#include "platform/CaptionColours.h"
-#include "platform/Contrast.h"
+#include "platform/ui/CaptionColours.h"
+#include "platform/ui/Contrast.h"
 #include "theme/KeyImage.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/Contrast.h"
+#include "platform/ui/Contrast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "theme/KeyImage.h"
 
-#include "platform/Contrast.h"
+#include "platform/ui/Contrast.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
 // The window's frame put and read where asked, whenever it is asked.
-#include "platform/WindowPlacement.h"
+#include "platform/desktop/WindowPlacement.h"
 #include "wm/XTools.h"
 
 #include <string>

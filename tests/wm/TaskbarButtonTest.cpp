@@ -1,6 +1,6 @@
 // The taskbar button, stay-on-top and minimising as openbox applies them.
-#include "platform/TaskbarButton.h"
-#include "platform/WindowPlacement.h"
+#include "platform/desktop/TaskbarButton.h"
+#include "platform/desktop/WindowPlacement.h"
 #include "wm/XTools.h"
 
 #include <QEvent>

@@ -1,5 +1,5 @@
 // The tray icon docked in a real tray host (trayer) and clicked there.
-#include "platform/TrayIcon.h"
+#include "platform/desktop/TrayIcon.h"
 #include "wm/XTools.h"
 
 #include <QAction>

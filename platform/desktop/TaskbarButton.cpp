@@ -1,0 +1,78 @@
+#include "platform/desktop/TaskbarButton.h"
+
+#include "platform/desktop/X11.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+constexpr const char* kSkipTaskbar = "_NET_WM_STATE_SKIP_TASKBAR";
+}
+
+TTaskbarButton::TTaskbarButton(QWidget* window) : QObject(window), window(window)
+{
+    window->installEventFilter(this);
+    WatchNativeWindow();
+}
+
+void TTaskbarButton::Show()
+{
+    SetShown(true);
+}
+
+void TTaskbarButton::Hide()
+{
+    SetShown(false);
+}
+
+void TTaskbarButton::SetShown(bool value)
+{
+    shown = value;
+    Apply();
+}
+
+void TTaskbarButton::Apply()
+{
+    const WId id = x11::NativeId(window);
+    if (!id)
+        return; // not created yet: applied when it is first shown
+    if (window->isVisible())
+        x11::RequestNetWmState(id, kSkipTaskbar, !shown);
+    else
+        x11::WriteNetWmState(id, kSkipTaskbar, !shown);
+}
+
+void TTaskbarButton::WatchNativeWindow()
+{
+    QWindow* handle = window->windowHandle();
+    if (handle == nativeWindow)
+        return;
+    if (nativeWindow)
+        nativeWindow->removeEventFilter(this);
+    nativeWindow = handle;
+    if (handle)
+        handle->installEventFilter(this);
+}
+
+bool TTaskbarButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window && event->type() == QEvent::Show && !event->spontaneous()) {
+        // The window is about to be mapped: the window manager reads the state
+        // from the window when it takes the window on. Qt adds its own states
+        // to what it finds there and keeps ours.
+        WatchNativeWindow();
+        if (const WId id = x11::NativeId(window))
+            x11::WriteNetWmState(id, kSkipTaskbar, !shown);
+        confirmOnExpose = true;
+    } else if (watched == nativeWindow && event->type() == QEvent::Expose && confirmOnExpose &&
+               nativeWindow->isExposed()) {
+        // A window manager still letting go of the window from its last
+        // showing may have erased the property after we wrote it; now that it
+        // manages the window again, tell it directly.
+        confirmOnExpose = false;
+        if (const WId id = x11::NativeId(window))
+            x11::RequestNetWmState(id, kSkipTaskbar, !shown);
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,369 @@
+#include "platform/files/IniText.h"
+
+#include "platform/files/TextEncoding.h"
+#include "platform/files/TextLines.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+
+namespace initext {
+
+namespace {
+
+using textlines::kBom;
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// ---- lines ---------------------------------------------------------------------
+
+using textlines::Line;
+using textlines::LineReader;
+using textlines::LowerAscii;
+using textlines::Trim;
+
+std::string LowerAscii(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return LowerAscii(c); });
+    return s;
+}
+
+// Whether a name as it stands in the file is the wanted one (which is UTF-8).
+// A name that matches byte for byte is UTF-8 itself, so only a name that did
+// not match can be one an older version wrote in Windows-1252.
+bool NameIs(std::string_view raw, std::string_view wanted)
+{
+    if (SameName(raw, wanted))
+        return true;
+    return !IsUtf8(raw) && SameName(Windows1252ToUtf8(raw), wanted);
+}
+
+// The form under which a name of the file is looked up in a table of wanted
+// names: NameIs(raw, wanted) holds exactly when both keys are equal.
+std::string LookupKey(std::string_view raw)
+{
+    return LowerAscii(ToUtf8(raw));
+}
+
+enum class LineKind { Other, Header, Entry };
+
+struct ParsedLine {
+    LineKind kind = LineKind::Other;
+    std::string_view name; // section of a header, key of an entry
+    std::string_view value;
+};
+
+ParsedLine Parse(std::string_view content)
+{
+    std::string_view s = Trim(content);
+    if (s.empty() || s.front() == ';')
+        return {};
+    if (s.front() == '[') {
+        s.remove_prefix(1);
+        return {LineKind::Header, Trim(s.substr(0, s.find(']'))), {}};
+    }
+    const std::size_t eq = s.find('=');
+    if (eq == std::string_view::npos)
+        return {};
+    return {LineKind::Entry, Trim(s.substr(0, eq)), Trim(s.substr(eq + 1))};
+}
+
+// Where a key is, or where it would go. When a section appears more than once
+// the first occurrence of the key counts, and a new key goes into the first
+// occurrence of the section.
+struct Location {
+    bool sectionFound = false;
+    std::size_t sectionEnd = 0; // start of the line after the first matching section
+    bool keyFound = false;
+    Line keyLine;
+    std::string_view value;
+};
+
+Location Locate(std::string_view text, std::string_view section, std::optional<std::string_view> key)
+{
+    Location at;
+    LineReader lines(text);
+    Line line;
+    bool inSection = false;
+    bool inFirstSection = false;
+    while (lines.Next(line)) {
+        const ParsedLine parsed = Parse(line.content);
+        if (parsed.kind == LineKind::Header) {
+            if (inFirstSection)
+                at.sectionEnd = line.start;
+            inSection = NameIs(parsed.name, section);
+            inFirstSection = inSection && !at.sectionFound;
+            at.sectionFound = at.sectionFound || inSection;
+        } else if (parsed.kind == LineKind::Entry && inSection && key && NameIs(parsed.name, *key)) {
+            at.keyFound = true;
+            at.keyLine = line;
+            at.value = parsed.value;
+            return at;
+        }
+    }
+    if (inFirstSection)
+        at.sectionEnd = text.size();
+    return at;
+}
+
+// A line added at the very end must not run on from an unterminated last line.
+void EndLastLine(std::string& text)
+{
+    if (!text.empty() && text.back() != '\n' && text != kBom)
+        text += kLineBreak;
+}
+
+std::string EntryLine(std::string_view key, std::string_view value)
+{
+    std::string line;
+    line.reserve(key.size() + value.size() + 3);
+    line.append(key).append("=").append(value).append(kLineBreak);
+    return line;
+}
+
+std::string HeaderLine(std::string_view section)
+{
+    return std::string("[").append(section).append("]").append(kLineBreak);
+}
+
+// Names that read back as themselves once written: a header or an entry line
+// made of them is found again under the same name. Only for such names can
+// a batch of writes be worked out in one pass.
+bool IsPlainSection(std::string_view section)
+{
+    return Trim(section) == section && section.find(']') == std::string_view::npos;
+}
+
+bool IsPlainKey(std::string_view key)
+{
+    return Trim(key) == key && key.find('=') == std::string_view::npos &&
+           (key.empty() || (key.front() != ';' && key.front() != '['));
+}
+
+} // namespace
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return textlines::SameName(a, b);
+}
+
+std::string WritableText(std::string_view text)
+{
+    std::string result = ToUtf8(text);
+    std::replace_if(
+        result.begin(), result.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return result;
+}
+
+std::optional<std::string_view> FindValue(std::string_view text, std::string_view section, std::string_view key)
+{
+    const Location at = Locate(text, section, key);
+    if (!at.keyFound)
+        return std::nullopt;
+    return at.value;
+}
+
+bool HasSection(std::string_view text, std::string_view section)
+{
+    return Locate(text, section, std::nullopt).sectionFound;
+}
+
+std::vector<IniSectionEntries> SectionEntries(std::string_view text, const std::vector<std::string>& sections)
+{
+    std::vector<IniSectionEntries> entries(sections.size());
+    std::unordered_map<std::string, std::size_t> wanted;
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        wanted.try_emplace(LowerAscii(sections[i]), i);
+    LineReader lines(text);
+    Line line;
+    std::size_t current = kNone;
+    while (lines.Next(line)) {
+        const ParsedLine parsed = Parse(line.content);
+        if (parsed.kind == LineKind::Header) {
+            const auto found = wanted.find(LookupKey(parsed.name));
+            current = found == wanted.end() ? kNone : found->second;
+        } else if (parsed.kind == LineKind::Entry && current != kNone) {
+            entries[current].emplace_back(ToUtf8(parsed.name), ToUtf8(parsed.value));
+        }
+    }
+    // A section asked for twice gets its entries twice.
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        if (const std::size_t first = wanted.at(LowerAscii(sections[i])); first != i)
+            entries[i] = entries[first];
+    return entries;
+}
+
+std::string WithValue(const std::string& text, const std::string& section, const std::string& key,
+                      const std::string& value)
+{
+    const Location at = Locate(text, section, key);
+    const std::string line = EntryLine(key, value);
+    std::string result;
+    if (at.keyFound) {
+        result.reserve(text.size() + line.size());
+        result.append(text, 0, at.keyLine.start).append(line).append(text, at.keyLine.next);
+    } else if (at.sectionFound) {
+        result.reserve(text.size() + line.size() + 2);
+        result.assign(text, 0, at.sectionEnd);
+        EndLastLine(result);
+        result.append(line).append(text, at.sectionEnd);
+    } else {
+        result = text;
+        EndLastLine(result);
+        result.append(HeaderLine(section)).append(line);
+    }
+    return result;
+}
+
+// Writes change disjoint places of the text: a key found in the file is
+// rewritten in its line; keys that a section lacks go, in the order they were
+// first written, to the end of the first occurrence of the section; sections
+// the file lacks follow at the end in the order they were first written. Where
+// a key is written twice, the later name and value take the earlier place.
+std::string WithValues(const std::string& text, const std::vector<IniWrite>& writes)
+{
+    if (!std::all_of(writes.begin(), writes.end(),
+                     [](const IniWrite& w) { return IsPlainSection(w.section) && IsPlainKey(w.key); })) {
+        std::string result = text;
+        for (const IniWrite& w : writes)
+            result = WithValue(result, w.section, w.key, w.value);
+        return result;
+    }
+
+    struct Key {
+        std::string name;
+        std::string value;
+        bool found = false;
+        Line line;
+    };
+    struct Section {
+        std::string name;
+        std::vector<std::size_t> keys; // indices into keys, in the order first written
+        std::unordered_map<std::string, std::size_t> index;
+        bool found = false;
+        std::size_t firstEnd = 0; // where the first occurrence ends
+    };
+    std::vector<Key> keys;
+    std::vector<Section> sections;
+    std::unordered_map<std::string, std::size_t> sectionIndex;
+    for (const IniWrite& w : writes) {
+        const auto [s, newSection] = sectionIndex.try_emplace(LowerAscii(w.section), sections.size());
+        if (newSection)
+            sections.push_back({w.section, {}, {}, false, 0});
+        Section& section = sections[s->second];
+        const auto [k, newKey] = section.index.try_emplace(LowerAscii(w.key), keys.size());
+        if (newKey) {
+            section.keys.push_back(keys.size());
+            keys.push_back({w.key, w.value, false, {}});
+        } else {
+            keys[k->second].name = w.key;
+            keys[k->second].value = w.value;
+        }
+    }
+
+    LineReader lines(text);
+    Line line;
+    std::size_t current = kNone;
+    bool inFirst = false;
+    while (lines.Next(line)) {
+        const ParsedLine parsed = Parse(line.content);
+        if (parsed.kind == LineKind::Header) {
+            if (inFirst)
+                sections[current].firstEnd = line.start;
+            const auto found = sectionIndex.find(LookupKey(parsed.name));
+            current = found == sectionIndex.end() ? kNone : found->second;
+            inFirst = current != kNone && !sections[current].found;
+            if (current != kNone)
+                sections[current].found = true;
+        } else if (parsed.kind == LineKind::Entry && current != kNone) {
+            const Section& section = sections[current];
+            const auto found = section.index.find(LookupKey(parsed.name));
+            if (found != section.index.end() && !keys[found->second].found) {
+                keys[found->second].found = true;
+                keys[found->second].line = line;
+            }
+        }
+    }
+    if (inFirst)
+        sections[current].firstEnd = text.size();
+
+    struct Edit {
+        std::size_t from;
+        std::size_t to; // [from, to) of the text gives way to lines
+        std::string lines;
+    };
+    std::vector<Edit> edits;
+    std::string appended;
+    for (const Section& section : sections) {
+        std::string added;
+        for (const std::size_t k : section.keys)
+            if (!keys[k].found)
+                added += EntryLine(keys[k].name, keys[k].value);
+        if (!section.found)
+            appended.append(HeaderLine(section.name)).append(added);
+        else if (!added.empty())
+            edits.push_back({section.firstEnd, section.firstEnd, std::move(added)});
+    }
+    for (const Key& key : keys)
+        if (key.found)
+            edits.push_back({key.line.start, key.line.next, EntryLine(key.name, key.value)});
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.from < b.from; });
+
+    std::string result;
+    result.reserve(text.size() + appended.size() + 64 * writes.size());
+    std::size_t kept = 0;
+    for (const Edit& edit : edits) {
+        result.append(text, kept, edit.from - kept);
+        if (edit.from == edit.to)
+            EndLastLine(result);
+        result.append(edit.lines);
+        kept = edit.to;
+    }
+    result.append(text, kept);
+    if (!appended.empty()) {
+        EndLastLine(result);
+        result.append(appended);
+    }
+    return result;
+}
+
+std::string WithoutSection(const std::string& text, std::string_view section)
+{
+    std::string result;
+    result.reserve(text.size());
+    LineReader lines(text);
+    Line line;
+    std::size_t keepFrom = 0;
+    bool erasing = false;
+    while (lines.Next(line)) {
+        const ParsedLine parsed = Parse(line.content);
+        if (parsed.kind != LineKind::Header)
+            continue;
+        const bool match = NameIs(parsed.name, section);
+        if (match && !erasing)
+            result.append(text, keepFrom, line.start - keepFrom);
+        else if (!match && erasing)
+            keepFrom = line.start;
+        erasing = match;
+    }
+    if (!erasing)
+        result.append(text, keepFrom);
+    return result;
+}
+
+std::string WithSection(const std::string& text, const std::string& section, const std::vector<IniEntry>& entries)
+{
+    std::string result = WithoutSection(text, section);
+    if (entries.empty())
+        return result;
+    EndLastLine(result);
+    result.append(HeaderLine(section));
+    for (const IniEntry& entry : entries) {
+        result.append(EntryLine(entry.key, entry.value));
+        if (entry.blankLineAfter)
+            result.append(kLineBreak);
+    }
+    return result;
+}
+
+} // namespace initext

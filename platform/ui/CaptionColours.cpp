@@ -1,0 +1,150 @@
+#include "platform/ui/CaptionColours.h"
+
+#include "platform/ui/Contrast.h"
+#include "platform/ui/SvgPicture.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The frame and focus ring of a button: what lies inside is face.
+constexpr int kFaceInset = 3;
+
+// The colours inside the face as the style paints it in the given palette.
+QList<QColor> PaintFace(const QPushButton* button, const QPalette& palette, const QSize& size)
+{
+    QSet<QRgb> seen;
+    const QStyle::State looks[] = {QStyle::State_None, QStyle::State_MouseOver, QStyle::State_HasFocus};
+    for (const bool isDefault : {false, true}) {
+        for (const QStyle::State look : looks) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.rect = QRect(QPoint(0, 0), size);
+            option.palette = palette;
+            option.state = QStyle::State_Enabled | QStyle::State_Raised | look;
+            option.features = isDefault ? QStyleOptionButton::DefaultButton : QStyleOptionButton::AutoDefaultButton;
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(palette.color(QPalette::Button));
+            QPainter painter(&image);
+            button->style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, button);
+            painter.end();
+            for (int y = kFaceInset; y < size.height() - kFaceInset; ++y)
+                for (int x = kFaceInset; x < size.width() - kFaceInset; ++x)
+                    seen.insert(image.pixel(x, y));
+        }
+    }
+    QColor lightest, darkest;
+    double most = -1, least = 2;
+    for (const QRgb rgb : seen) {
+        const QColor colour = QColor::fromRgb(rgb);
+        const double luminance = TContrast::Luminance(colour);
+        if (luminance > most)
+            most = luminance, lightest = colour;
+        if (luminance < least)
+            least = luminance, darkest = colour;
+    }
+    return {lightest, darkest};
+}
+
+// The face depends only on the style, a few colours of the palette and the
+// size: the keys of a keypad share a handful of faces.
+QList<QColor> PaintedFace(const QPushButton* button, const QPalette& palette)
+{
+    static QHash<QString, QList<QColor>> known;
+    const QSize size = button->size().expandedTo(QSize(2 * kFaceInset + 1, 2 * kFaceInset + 1));
+    QString key = QString::fromLatin1(button->style()->metaObject()->className());
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Light, QPalette::Dark, QPalette::Mid,
+                                           QPalette::Shadow, QPalette::Highlight, QPalette::Window})
+        key += u' ' + QString::number(palette.color(role).rgba(), 16);
+    key += QStringLiteral(" %1x%2").arg(size.width()).arg(size.height());
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    return known[key] = PaintFace(button, palette, size);
+}
+
+} // namespace
+
+QPalette TCaptionColours::LightPalette()
+{
+    return QPalette(kLightFace);
+}
+
+TCaptionColours::TCaptionColours(QWidget* area) : QObject(area)
+{
+    area->installEventFilter(this);
+}
+
+QList<QColor> TCaptionColours::FaceColours(const QPushButton* button)
+{
+    return PaintedFace(button, button->palette());
+}
+
+TCaptionColours::Ratios TCaptionColours::LightRatios(const QColor& colour, const QPushButton* button)
+{
+    const QList<QColor> faces = PaintedFace(button, LightPalette());
+    Ratios light{21, 1};
+    for (const QColor& face : faces) {
+        light.worst = std::min(light.worst, TContrast::Ratio(colour, face));
+        light.best = std::max(light.best, TContrast::Ratio(colour, face));
+    }
+    return light;
+}
+
+QColor TCaptionColours::Shown(const QColor& colour, const QPushButton* button)
+{
+    // A colour as readable as on the light look stays as it is; otherwise its
+    // tint must be as readable on every face as the colour is on the light
+    // look's best.
+    const QList<QColor> faces = FaceColours(button);
+    const Ratios light = LightRatios(colour, button);
+    if (TContrast::WorstRatio(colour, faces) >= std::max(TContrast::kMinimumRatio, light.worst))
+        return colour;
+    return TContrast::Readable(colour, faces, std::max(TContrast::kMinimumRatio, light.best));
+}
+
+void TCaptionColours::Add(QPushButton* button, const QColor& colour, const QString& pictureFile)
+{
+    captions.push_back({button, colour, pictureFile});
+    Apply(captions.back());
+}
+
+void TCaptionColours::Apply(const Caption& caption)
+{
+    QPushButton* button = caption.button;
+    if (!button)
+        return;
+    const QColor shown = Shown(caption.colour, button);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, shown);
+    button->setPalette(palette);
+    if (!caption.picture.isEmpty())
+        button->setIcon(SvgIcon(caption.picture, shown));
+}
+
+void TCaptionColours::ApplyAll()
+{
+    applyPending = false;
+    for (const Caption& caption : captions)
+        Apply(caption);
+}
+
+bool TCaptionColours::eventFilter(QObject* watched, QEvent* event)
+{
+    // The area hears of a new palette before its buttons take it over, so
+    // the captions are recomputed once the event has been handled.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && !applyPending) {
+        applyPending = true;
+        QTimer::singleShot(0, this, [this] { ApplyAll(); });
+    }
+    return QObject::eventFilter(watched, event);
+}

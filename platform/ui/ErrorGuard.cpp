@@ -1,0 +1,21 @@
+#include "platform/ui/ErrorGuard.h"
+
+#include "platform/CalcError.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QString>
+
+#include <new>
+
+void RunGuarded(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const CalcError& error) {
+        dialogs::ShowAppError(QString::fromStdString(error.Message()));
+    } catch (const std::bad_alloc&) {
+        dialogs::ShowAppError(QStringLiteral("Out of memory"));
+    } catch (const std::exception& error) {
+        dialogs::ShowAppError(QString::fromUtf8(error.what()));
+    }
+}

@@ -1,0 +1,101 @@
+#include "platform/ui/Help.h"
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#ifndef ZERKEL_HELP_DIR_FROM_BIN
+#define ZERKEL_HELP_DIR_FROM_BIN "../share/zerkel"
+#endif
+
+namespace help {
+namespace {
+
+const QString kHelpFileName = QStringLiteral("Zerkel.html");
+// Where an installed program finds its data, seen from its own directory.
+const QString kInstalledHelpDir = QStringLiteral(ZERKEL_HELP_DIR_FROM_BIN);
+
+Viewer& CurrentViewer()
+{
+    static Viewer viewer;
+    return viewer;
+}
+
+QString& ProgramDirectoryOverride()
+{
+    static QString directory;
+    return directory;
+}
+
+QPointer<HelpWindow>& Window()
+{
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+bool ShowInWindow(const QString& file, const QString& anchor)
+{
+    // Checked before a window is made, so a missing topic leaves no empty
+    // window behind.
+    if (!HasTopic(file, anchor))
+        return false;
+    QPointer<HelpWindow>& window = Window();
+    if (!window) {
+        window = new HelpWindow;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [] { CloseHelp(); });
+    }
+    return window->ShowTopic(file, anchor);
+}
+
+} // namespace
+
+QString TopicAnchor(const QString& keyword)
+{
+    return keyword.toLower().replace(u' ', u'-');
+}
+
+QString FindHelpFile()
+{
+    const QString programDir =
+        ProgramDirectoryOverride().isEmpty() ? QCoreApplication::applicationDirPath() : ProgramDirectoryOverride();
+    for (const QString& dir : {programDir, QDir(programDir).filePath(kInstalledHelpDir)}) {
+        const QFileInfo info(QDir(dir).filePath(kHelpFileName));
+        if (info.isFile())
+            return info.canonicalFilePath();
+    }
+    return {};
+}
+
+void SetViewer(Viewer viewer)
+{
+    CurrentViewer() = std::move(viewer);
+}
+
+void SetProgramDirectory(const QString& directory)
+{
+    ProgramDirectoryOverride() = directory;
+}
+
+void ShowHelp(const QString& keyword)
+{
+    const QString file = FindHelpFile();
+    const QString anchor = TopicAnchor(keyword);
+    bool shown = false;
+    if (const Viewer& viewer = CurrentViewer())
+        shown = viewer(file, anchor);
+    else if (!file.isEmpty())
+        shown = ShowInWindow(file, anchor);
+    if (!shown)
+        dialogs::ShowError(QStringLiteral("Unable to activate help"));
+}
+
+void CloseHelp()
+{
+    delete Window().data();
+}
+
+} // namespace help

@@ -1,0 +1,80 @@
+// The eleven programmable buttons: a formula evaluated with X standing for the displayed value.
+#include "window/MainUnit.h"
+
+#include "engine/Commands.h"
+
+#include "analyzer/TAnalyzer.h"
+#include "buttons/FillCust.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ShownText.h"
+
+#include <QLineEdit>
+
+namespace {
+
+QString CustomButtonName(int i)
+{
+    return QStringLiteral("BitBtn%1").arg(cmd::kFirstCustomButton + i);
+}
+
+// Shows a custom button's caption and hint, and tells a screen reader what
+// the button does: its caption is the user's own and may say little.
+void ShowOnButton(TBitBtn* button, int i, const CoverButton& record)
+{
+    button->setText(ShownText(QString::fromStdString(record.Caption)));
+    button->setToolTip(QString::fromStdString(record.Hint));
+    const QString spoken = QStringLiteral("Custom button %1").arg(i + 1);
+    // A button may be given no caption at all; it still needs a name.
+    button->setAccessibleName(button->text().isEmpty() ? spoken : button->text());
+    if (button->text() == QLatin1String("Empty")) {
+        button->setAccessibleDescription(spoken +
+                                         QStringLiteral(", not programmed yet: pressing it offers to fill it"));
+        return;
+    }
+    QStringList parts{spoken};
+    if (!record.Hint.empty())
+        parts << QString::fromStdString(record.Hint);
+    parts << QStringLiteral("formula ") + ShownText(QString::fromStdString(record.Formula));
+    button->setAccessibleDescription(parts.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+void TFormMain::ApplyCustomButtonCaptions()
+{
+    if (!ButtonList)
+        return;
+    for (int i = 0; i < TListOfButtons::Count; ++i) {
+        auto* button = centralWidget()->findChild<TBitBtn*>(CustomButtonName(i));
+        if (!button)
+            continue;
+        ShowOnButton(button, i, ButtonList->Buttons[static_cast<size_t>(i)]);
+    }
+}
+
+void TFormMain::CustomButtonClick(TBitBtn* button)
+{
+    const int i = button->objectName().mid(6).toInt() - cmd::kFirstCustomButton;
+    CoverButton& record = ButtonList->Buttons[static_cast<size_t>(i)];
+
+    if (button->text() != QLatin1String("Empty")) {
+        TAnalyzerClass analyzer(SeparatorUtf8);
+        analyzer.Expression = record.Formula;
+        analyzer.XValue = DisplayTextToValue(EntryText);
+        analyzer.XDefined = true;
+        if (analyzer.Evaluate()) {
+            SetEntryText(QString::fromStdString(analyzer.ResultText));
+            EntryInProgress = false;
+        }
+        return;
+    }
+
+    if (!dialogs::Confirm(QStringLiteral("Do You want fill this button")))
+        return;
+    TFormForFillCustomButton dialog(i + 1, this);
+    if (dialog.exec() == QDialog::Accepted && !dialog.EditFormula->text().isEmpty()) {
+        ButtonList->SetButton(i, dialog.EditCaption->text().toStdString(), dialog.EditFormula->text().toStdString(),
+                              dialog.EditHint->text().toStdString());
+        ShowOnButton(button, i, record);
+    }
+}

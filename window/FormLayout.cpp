@@ -1,0 +1,361 @@
+// The main window's controls: where each stands, its caption and colour.
+#include "window/MainUnit.h"
+
+#include "engine/Commands.h"
+#include "platform/ui/CaptionColours.h"
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/FitLabel.h"
+#include "platform/ui/OneLineEdit.h"
+#include "platform/ui/ShownText.h"
+#include "platform/ui/SvgPicture.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+// Where the form places each keypad button, and its caption.
+// Caption colours of the keypad: the digits and what makes a number blue,
+// operators and memory red, percent and reciprocal navy, functions maroon,
+// parentheses olive.
+enum class Caption { Blue, Red, Navy, Maroon, Olive, Black };
+
+QColor ColourOf(Caption caption)
+{
+    switch (caption) {
+    case Caption::Blue:
+        return {0, 0, 255};
+    case Caption::Red:
+        return {255, 0, 0};
+    case Caption::Navy:
+        return {0, 0, 128};
+    case Caption::Maroon:
+        return {128, 0, 0};
+    case Caption::Olive:
+        return {128, 128, 0};
+    case Caption::Black:
+        break;
+    }
+    return {0, 0, 0};
+}
+
+// Where the form places each keypad button, its caption and its colour.
+struct KeyPlace {
+    int n;
+    const char* caption; // empty: a picture button
+    int left, top, width, height;
+    Caption colour;
+};
+
+// clang-format off
+constexpr KeyPlace kKeys[] = {
+    {60, "", 8, 64, 65, 25, Caption::Black},
+    {62, "", 144, 64, 25, 25, Caption::Black},
+    {24, "C", 176, 64, 25, 25, Caption::Black},
+    {23, "MC", 8, 96, 33, 25, Caption::Red},
+    {7, "7", 48, 96, 25, 25, Caption::Blue},
+    {8, "8", 80, 96, 25, 25, Caption::Blue},
+    {9, "9", 112, 96, 25, 25, Caption::Blue},
+    {15, "/", 144, 96, 25, 25, Caption::Red},
+    {19, "", 176, 96, 25, 25, Caption::Black},
+    {22, "MR", 8, 128, 33, 25, Caption::Red},
+    {4, "4", 48, 128, 25, 25, Caption::Blue},
+    {5, "5", 80, 128, 25, 25, Caption::Blue},
+    {6, "6", 112, 128, 25, 25, Caption::Blue},
+    {14, "*", 144, 128, 25, 25, Caption::Red},
+    {18, "%", 176, 128, 25, 25, Caption::Navy},
+    {21, "MS", 8, 160, 33, 25, Caption::Red},
+    {1, "1", 48, 160, 25, 25, Caption::Blue},
+    {2, "2", 80, 160, 25, 25, Caption::Blue},
+    {3, "3", 112, 160, 25, 25, Caption::Blue},
+    {13, "-", 144, 160, 25, 25, Caption::Red},
+    {17, "1/X", 176, 160, 25, 25, Caption::Navy},
+    {20, "M+", 8, 192, 33, 25, Caption::Red},
+    {0, "0", 48, 192, 25, 25, Caption::Blue},
+    {10, "+/-", 80, 192, 25, 25, Caption::Blue},
+    {11, ",", 112, 192, 25, 25, Caption::Blue},
+    {12, "+", 144, 192, 25, 25, Caption::Red},
+    {16, "=", 176, 192, 25, 25, Caption::Red},
+    {50, "A", 8, 272, 25, 25, Caption::Blue},
+    {51, "B", 40, 272, 25, 25, Caption::Blue},
+    {52, "C", 72, 272, 25, 25, Caption::Blue},
+    {53, "D", 104, 272, 25, 25, Caption::Blue},
+    {54, "E", 136, 272, 25, 25, Caption::Blue},
+    {55, "F", 168, 272, 25, 25, Caption::Blue},
+    {25, "Mod", 240, 272, 33, 25, Caption::Red},
+    {26, "OR", 280, 272, 33, 25, Caption::Red},
+    {27, "AND", 320, 272, 33, 25, Caption::Red},
+    {28, "XOR", 360, 272, 33, 25, Caption::Red},
+    {29, "Round", 400, 272, 33, 25, Caption::Red},
+    {30, "!", 440, 272, 33, 25, Caption::Red},
+    {31, "sin", 8, 304, 33, 25, Caption::Maroon},
+    {32, "cos", 48, 304, 33, 25, Caption::Maroon},
+    {33, "tan", 88, 304, 33, 25, Caption::Maroon},
+    {49, "ctan", 128, 304, 33, 25, Caption::Maroon},
+    {34, "lg", 168, 304, 33, 25, Caption::Maroon},
+    {35, "ln", 208, 304, 33, 25, Caption::Maroon},
+    {36, "e^x", 248, 304, 33, 25, Caption::Maroon},
+    {37, "x^y", 288, 304, 33, 25, Caption::Maroon},
+    {38, "y^x", 328, 304, 33, 25, Caption::Maroon},
+    {39, "x^2", 368, 304, 33, 25, Caption::Maroon},
+    {40, "x^3", 408, 304, 33, 25, Caption::Maroon},
+    {41, "(", 445, 304, 28, 25, Caption::Olive},
+    {43, "arcsin", 8, 336, 33, 25, Caption::Maroon},
+    {44, "arccos", 48, 336, 33, 25, Caption::Maroon},
+    {45, "arctan", 88, 336, 33, 25, Caption::Maroon},
+    {42, "arcct", 128, 336, 33, 25, Caption::Maroon},
+    {61, "", 168, 336, 33, 25, Caption::Black},
+    {59, "abs", 208, 336, 33, 25, Caption::Maroon},
+    {46, "sinh", 248, 336, 33, 25, Caption::Maroon},
+    {47, "cosh", 288, 336, 33, 25, Caption::Maroon},
+    {48, "tanh", 328, 336, 33, 25, Caption::Maroon},
+    {57, "ctanh", 368, 336, 33, 25, Caption::Maroon},
+    {58, "PI", 408, 336, 33, 25, Caption::Blue},
+    {56, ")", 445, 336, 28, 25, Caption::Olive},
+};
+// clang-format on
+static_assert(std::size(kKeys) == 63);
+
+// Only the Value column of the pocket is edited in place.
+class ValueOnlyDelegate : public TShownTextDelegate {
+public:
+    using TShownTextDelegate::TShownTextDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() != 0)
+            return nullptr;
+        QWidget* editor = TShownTextDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            KeepOnOneLine(edit);
+        return editor;
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        // The pocket file holds a value per line.
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            model->setData(index, OnOneLine(edit->text()));
+        else
+            TShownTextDelegate::setModelData(editor, model, index);
+    }
+};
+
+// The display panel: its width, the width of its sunken frame, and where the
+// left operand and the operator stand in it.
+constexpr int kPanelWidth = 197;
+constexpr int kPanelFrame = 2;
+constexpr int kStackLeft = 91;
+constexpr int kOperatorLeft = 166;
+constexpr int kLabelGap = 4; // keeps a squeezed memory text apart from the operand
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
+                 Qt::Alignment align)
+{
+    auto* label = new TFitLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(left, top, width, height);
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
+}
+
+QFrame* AddBevel(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setObjectName(QString::fromLatin1(name));
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bevel->setLineWidth(1);
+    bevel->setGeometry(left, top, width, height);
+    return bevel;
+}
+
+QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const QStringList& items, int checked, int left, int top,
+                         int width, int height, QButtonGroup*& group)
+{
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(left, top, width, height);
+    group = new QButtonGroup(box);
+    group->setExclusive(true);
+    const int columnWidth = (width - 8) / static_cast<int>(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        auto* radio = new QRadioButton(items[i], box);
+        radio->setObjectName(QString::fromLatin1(name) + QString::number(i));
+        radio->setGeometry(6 + i * columnWidth, 4, columnWidth - 2, height - 8);
+        radio->setChecked(i == checked);
+        group->addButton(radio, i);
+    }
+    return box;
+}
+
+// A keypad button at its place, in its colour, wired to the keypad's handlers.
+TBitBtn* AddKey(TFormMain* form, QWidget* parent, const KeyPlace& key)
+{
+    auto* button = new TBitBtn(QString::fromLatin1(key.caption), parent);
+    button->setObjectName(QStringLiteral("BitBtn%1").arg(key.n));
+    button->setGeometry(key.left, key.top, key.width, key.height);
+    button->setAutoDefault(true); // Enter clicks the focused button
+    QObject::connect(button, &QPushButton::clicked, form,
+                     [form, button] { RunGuarded([&] { form->CalcClickTotal(button); }); });
+    QObject::connect(button, &TBitBtn::MouseUp, form, [form] { RunGuarded([form] { form->MouseUpTotal(); }); });
+    return button;
+}
+
+} // namespace
+
+void TFormMain::CreateControls()
+{
+    setWindowTitle(QStringLiteral("Zerkel"));
+    setWindowIcon(SvgIcon(QStringLiteral(":/icons/zerkel.svg")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(19);
+    StatusPanel0 = new QLabel(StatusBar1);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    // A long history is cut at the window's edge; it must never widen the
+    // window. Screen readers still get the whole text.
+    StatusPanel0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    StatusPanel0->setMinimumWidth(0);
+    StatusBar1->addWidget(StatusPanel0, 1);
+    setStatusBar(StatusBar1);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(599, 391 - 19);
+    setCentralWidget(client);
+
+    Bevel1 = AddBevel(client, "Bevel1", 3, 1, 204, 222);
+    Bevel2 = AddBevel(client, "Bevel2", 4, 226, 477, 143);
+    Bevel3 = AddBevel(client, "Bevel3", 484, 0, 112, 369);
+
+    DisplayPanel = new QFrame(client);
+    DisplayPanel->setObjectName(QStringLiteral("DisplayPanel"));
+    DisplayPanel->setGeometry(7, 8, kPanelWidth, 52);
+    DisplayPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    DisplayPanel->setAutoFillBackground(true);
+    QPalette white = DisplayPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    DisplayPanel->setPalette(white);
+
+    Display = AddLabel(DisplayPanel, "Display", QStringLiteral("0"), 6, 8, 179, 17, Qt::AlignRight);
+    QFont fixed(QStringLiteral("Monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    fixed.setBold(true);
+    fixed.setPixelSize(13);
+    Display->setFont(fixed);
+    QFont small = font();
+    small.setPixelSize(10);
+    // Each label keeps to its own stretch of the panel; a text longer than
+    // that is drawn narrower, never cut or run over its neighbour.
+    Memory =
+        AddLabel(DisplayPanel, "Memory", QStringLiteral("M: 0"), 3, 32, kStackLeft - kLabelGap - 3, 15, Qt::AlignLeft);
+    Stack = AddLabel(DisplayPanel, "Stack", QStringLiteral("0"), kStackLeft, 31, kOperatorLeft - kStackLeft, 15,
+                     Qt::AlignLeft);
+    CurOperatorST = AddLabel(DisplayPanel, "CurOperatorST", QString(), kOperatorLeft, 35,
+                             kPanelWidth - kPanelFrame - kOperatorLeft, 13, Qt::AlignRight);
+    for (QLabel* label : {Memory, Stack, CurOperatorST})
+        label->setFont(small);
+
+    // The captions keep their colours, in a readable tint on a dark face.
+    auto* captions = new TCaptionColours(client);
+    QFont keyFont = font();
+    keyFont.setPixelSize(11);
+    for (const KeyPlace& key : kKeys) {
+        TBitBtn* button = AddKey(this, client, key);
+        if (*key.caption)
+            captions->Add(button, ColourOf(key.colour));
+        button->setFont(keyFont);
+        if (std::strlen(key.caption) >= 5) {
+            QFont narrow = keyFont;
+            narrow.setPixelSize(10);
+            button->setFont(narrow);
+        }
+    }
+
+    struct Picture {
+        int n;
+        const char* icon;
+        const char* hint;
+        Caption colour; // the colour the picture is drawn in
+    };
+    for (const Picture& p :
+         {Picture{cmd::kSqrt, ":/icons/sqrt.svg", "Square root", Caption::Maroon},
+          Picture{cmd::kComplexExpression, ":/icons/expression.svg", "Complex expression", Caption::Maroon},
+          Picture{cmd::kLogXY, ":/icons/log.svg", "Logarithm of x to the base y", Caption::Maroon},
+          Picture{cmd::kBack, ":/icons/back.svg", "Backspace", Caption::Navy}}) {
+        auto* button = client->findChild<TBitBtn*>(QStringLiteral("BitBtn%1").arg(p.n));
+        const QSize size = p.n == cmd::kComplexExpression ? QSize(57, 19) : QSize(19, 19);
+        // Drawn by the SVG renderer directly (no image plug-in is looked for),
+        // at the size and pixel ratio of the screen it is shown on.
+        captions->Add(button, ColourOf(p.colour), QString::fromLatin1(p.icon));
+        button->setIconSize(size);
+        button->setToolTip(QString::fromLatin1(p.hint));
+    }
+
+    // The custom buttons, in a column inside the right-hand frame.
+    for (int i = 0; i < cmd::kCustomButtonCount; ++i) {
+        auto* button = new TBitBtn(QStringLiteral("Empty"), client);
+        button->setObjectName(QStringLiteral("BitBtn%1").arg(cmd::kFirstCustomButton + i));
+        button->setGeometry(490, 8 + 32 * i, 101, 25);
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { RunGuarded([&] { CustomButtonClick(button); }); });
+        connect(button, &TBitBtn::MouseUp, this, [this] { RunGuarded([this] { MouseUpTotal(); }); });
+    }
+
+    RadioGroupIschisl = AddRadioGroup(client, "RadioGroupIschisl", {"Hex", "Dec", "Oct", "Bin"}, radix::kDecItem, 8,
+                                      232, 233, 33, IschislButtons);
+    connect(IschislButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            RunGuarded([this] { RadioGroupIschislClick(); });
+    });
+    RadioGroupGrad = AddRadioGroup(client, "RadioGroupGrad", {"Deg", "Rad", "Grad"}, angle::kRadians, 248, 232, 209, 33,
+                                   GradButtons);
+
+    ListViewPocket = new QTreeWidget(client);
+    ListViewPocket->setObjectName(QStringLiteral("ListViewPocket"));
+    ListViewPocket->setGeometry(208, 0, 273, 217);
+    ListViewPocket->setColumnCount(2);
+    ListViewPocket->setHeaderLabels({QStringLiteral("Value"), QStringLiteral("Comment")});
+    ListViewPocket->setColumnWidth(0, 70);
+    ListViewPocket->setColumnWidth(1, 175);
+    ListViewPocket->header()->setStretchLastSection(false);
+    ListViewPocket->setRootIsDecorated(false);
+    ListViewPocket->setUniformRowHeights(true);
+    ListViewPocket->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListViewPocket->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewPocket->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    ListViewPocket->setItemDelegate(new ValueOnlyDelegate(ListViewPocket));
+    // The selection is hidden while the list does not have the focus.
+    QPalette pocketPalette = ListViewPocket->palette();
+    pocketPalette.setColor(QPalette::Inactive, QPalette::Highlight, pocketPalette.color(QPalette::Base));
+    pocketPalette.setColor(QPalette::Inactive, QPalette::HighlightedText, pocketPalette.color(QPalette::Text));
+    ListViewPocket->setPalette(pocketPalette);
+
+    Bevel1->lower();
+    Bevel2->lower();
+    Bevel3->lower();
+
+    // A fixed border: the window keeps the size of its contents.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    DescribeControls();
+}

@@ -1,0 +1,102 @@
+// Start-up and shutdown of the main window.
+#include "window/MainUnit.h"
+
+#include "analyzer/EnterExp.h"
+#include "engine/Commands.h"
+#include "platform/ui/ErrorGuard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+
+// The pictures live in the resources of a static library, which the linker
+// would otherwise drop.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(zerkel);
+}
+
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
+{
+    InitResources();
+    setObjectName(QStringLiteral("FormMain"));
+    CreateControls();
+    CreateMenus();
+    CreateTrayIcon();
+    FormCreate();
+    FormForEnterExpression = new TFormForEnterExpression(this);
+    qApp->installEventFilter(this);
+}
+
+TFormMain::~TFormMain()
+{
+    qApp->removeEventFilter(this);
+    FormDestroy();
+}
+
+// Each step runs even when one before it failed: the failure is shown, and the
+// calculator stays usable with what could be loaded.
+void TFormMain::FormCreate()
+{
+    RunGuarded([this] { ButtonList = std::make_unique<TListOfButtons>(); });
+    RunGuarded([this] { ApplyCustomButtonCaptions(); });
+    EntryText = QStringLiteral("0");
+    PendingOperator.clear();
+    Display->setText(EntryText);
+    RunGuarded([this] { LoadSettings(); });
+    ReadRegionalSettings();
+    BuildCommandTable();
+    ClearParenStack();
+    InitDigitAlphabet();
+    PendingOperator.clear();
+    HistoryText.clear();
+    PreviousRadix = radix::kDecItem;
+    PendingApplied = true;
+    EntryInProgress = true;
+    RunGuarded([this] { LoadPocket(); });
+    // Minimise and restore reach AppMinimize and AppRestore through changeEvent.
+    HooksConnected = true;
+    // "=" is the control that takes the keys, from the very first one.
+    CommandTable[cmd::kEquals].Button->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormMain::event(QEvent* event)
+{
+    // The first activation, when the window is first shown; the program's
+    // other windows are modal and hand the focus back without a new one.
+    if (event->type() == QEvent::WindowActivate && !Activated) {
+        Activated = true;
+        RunGuarded([this] { FormActivate(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void TFormMain::FormActivate()
+{
+    CommandTable[cmd::kEquals].Button->setFocus(Qt::ActiveWindowFocusReason);
+    ShowWhereTheModeSays(ShellEvent::FirstActivation);
+}
+
+// Shutdown: settings, pocket, custom buttons, tray icon. A failure is reported
+// and the rest still runs, so nothing else is lost with it.
+void TFormMain::FormDestroy()
+{
+    RunGuarded([this] { SaveSettings(); });
+    RunGuarded([this] { SavePocket(); });
+    RunGuarded([this] {
+        if (ButtonList)
+            ButtonList->SaveButtons();
+    });
+    ButtonList.reset();
+    RemoveTrayIcon();
+}
+
+void TFormMain::Exit1Click()
+{
+    close();
+}
+
+void TFormMain::Exit2Click()
+{
+    close();
+}

@@ -1,0 +1,173 @@
+// The main window's settings applied: size mode, stay-on-top, position, and
+// where the program shows itself (taskbar button, tray icon) at each event.
+#include "window/MainUnit.h"
+
+#include "platform/ui/ErrorGuard.h"
+#include "platform/desktop/TaskbarButton.h"
+#include "platform/desktop/TrayIcon.h"
+#include "platform/desktop/WindowPlacement.h"
+#include "shell/Settings.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+// The part of the window below the menu bar, status bar included, in each
+// size mode. The window manager draws frame and caption around it.
+constexpr QSize kFullClient(599, 391);
+constexpr QSize kSimpleClient(205, 242);
+// What a frame and a caption add to the window's size where the window
+// manager cannot tell us yet (the window is not framed before it is shown).
+constexpr QSize kFrameAllowance(8, 27);
+
+bool IsTrue(std::int32_t flag)
+{
+    return flag != 0;
+}
+
+} // namespace
+
+void TFormMain::SetClientSize(QSize client)
+{
+    // The keypad keeps its place; what lies beyond the smaller area is out of sight.
+    centralWidget()->setFixedSize(client.width(), client.height() - StatusBar1->height());
+    layout()->activate();
+    adjustSize();
+}
+
+void TFormMain::LoadSettings()
+{
+    WindowPosition position;
+    ReadWindowSettings(*this, position);
+    if (!IsTrue(ShowFullWindow)) {
+        SetClientSize(kSimpleClient);
+        Show2->setChecked(false);
+    } else {
+        // The designed size, settled now so that the window is placed with
+        // its final size.
+        SetClientSize(kFullClient);
+        Show1->setChecked(false);
+    }
+    QSize outer = frameGeometry().size();
+    if (!isVisible())
+        outer = size() + kFrameAllowance;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize screenSize = screen->geometry().size();
+        position = ReachablePosition(position, outer.width(), outer.height(), screenSize.width(), screenSize.height());
+    }
+    MoveFrameTo(QPoint(position.Left, position.Top));
+    SetStayOnTop(IsTrue(AlwaysOnTop));
+}
+
+void TFormMain::SaveSettings()
+{
+    const QPoint corner = NormalFramePosition();
+    WriteWindowSettings(*this, WindowPosition{corner.x(), corner.y()});
+}
+
+void TFormMain::ApplySettings()
+{
+    ShowWhereTheModeSays(ShellEvent::SettingsApplied);
+    if (IsTrue(ShowFullWindow))
+        Show2Click();
+    else
+        Show1Click();
+    SetStayOnTop(IsTrue(AlwaysOnTop));
+    ApplyCustomButtonCaptions();
+}
+
+void TFormMain::Show1Click()
+{
+    SetClientSize(kSimpleClient);
+    Show1->setChecked(true);
+    Show2->setChecked(false);
+    ShowFullWindow = settings::kFalse;
+}
+
+void TFormMain::Show2Click()
+{
+    SetClientSize(kFullClient);
+    Show2->setChecked(true);
+    Show1->setChecked(false);
+    ShowFullWindow = settings::kTrue;
+}
+
+void TFormMain::AppMinimize()
+{
+    ShowWhereTheModeSays(ShellEvent::AppMinimized);
+}
+
+void TFormMain::AppRestore()
+{
+    ShowWhereTheModeSays(ShellEvent::AppRestored);
+}
+
+void TFormMain::TrayIconMainClick()
+{
+    ShowWhereTheModeSays(ShellEvent::TrayIconClicked);
+}
+
+void TFormMain::Restore1Click()
+{
+    ShowWhereTheModeSays(ShellEvent::TrayMenuRestored);
+}
+
+void TFormMain::WindowStateChanged(Qt::WindowStates oldStates)
+{
+    if (!HooksConnected)
+        return;
+    const bool wasMinimized = oldStates & Qt::WindowMinimized;
+    if (isMinimized() && !wasMinimized)
+        RunGuarded([this] { AppMinimize(); });
+    else if (!isMinimized() && wasMinimized)
+        RunGuarded([this] { AppRestore(); });
+}
+
+void TFormMain::CreateTrayIcon()
+{
+    TrayIconMain = new TTrayIcon(this);
+    TrayIconMain->setObjectName(QStringLiteral("TrayIconMain"));
+    TrayIconMain->SetHint(QStringLiteral("Zerkel"));
+    TrayIconMain->SetIcon(windowIcon());
+    TrayIconMain->SetPopupMenu(PopupForSysTray);
+    TrayIconMain->SetOnClick([this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { TrayIconMainClick(); });
+    TaskbarButton = new TTaskbarButton(this);
+}
+
+void TFormMain::ShowWhereTheModeSays(ShellEvent event)
+{
+    const ShellActions actions = ActionsFor(event, ShowIcon, TTrayIcon::IsSystemTrayAvailable());
+    if (actions.TrayIcon != Change::Keep)
+        TrayIconMain->SetActive(actions.TrayIcon == Change::Show);
+    if (actions.TaskbarButton != Change::Keep)
+        TaskbarButton->SetShown(actions.TaskbarButton == Change::Show);
+    if (actions.ShowMainWindow)
+        show();
+    if (actions.RestoreApplication && placement::IsIconic(this))
+        placement::Restore(this); // its restore event runs AppRestore
+}
+
+void TFormMain::RemoveTrayIcon()
+{
+    if (TrayIconMain)
+        TrayIconMain->SetActive(false);
+}
+
+void TFormMain::SetStayOnTop(bool onTop)
+{
+    placement::SetStayOnTop(this, onTop);
+}
+
+void TFormMain::MoveFrameTo(QPoint corner)
+{
+    placement::MoveFrameTo(this, corner);
+}
+
+QPoint TFormMain::NormalFramePosition() const
+{
+    return placement::FrameTopLeft(this);
+}
