@@ -1,43 +1,16 @@
+// The parser of the expression evaluator: recursive descent that computes
+// while it parses.
 #include "analyzer/TAnalyzer.h"
 
-#include "analyzer/Funcs.h"
 #include "analyzer/UpperCase.h"
 #include "engine/NumberText.h"
 #include "engine/Numeric.h"
+#include "engine/Operations.h"
 #include "platform/CalcError.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-#include <utility>
 
 namespace {
-
-// Indexes into FunctionNames.
-enum Function {
-    fnRound,
-    fnSin,
-    fnCos,
-    fnTan,
-    fnCtan,
-    fnLg,
-    fnLn,
-    fnExp,
-    fnArcSin,
-    fnArcCos,
-    fnArcTan,
-    fnArcCt,
-    fnLog,
-    fnAbs,
-    fnSinh,
-    fnCosh,
-    fnTanh,
-    fnCtanh,
-    fnSqrt,
-};
-
-// Indexes into OperatorWords.
-enum Word { wdOr, wdXor, wdAnd, wdMod };
 
 const char* const kNotExpression = "This is not expression";
 const char* const kSyntaxError = "Syntax error";
@@ -49,30 +22,8 @@ const char* const kTooDeep = "Expression too deeply nested";
 // typed by hand.
 constexpr int kMaxNesting = 256;
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-bool IsSeparator(char c)
-{
-    return c == ',' || c == '.';
-}
-bool IsSymbol(char c)
-{
-    switch (c) {
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '^':
-    case '%':
-    case '(':
-    case ')':
-        return true;
-    default:
-        return false;
-    }
-}
+// The operator each of OperatorWords ("OR", "XOR", "AND", "MOD") stands for.
+constexpr BitOperator kWordOperators[] = {BitOperator::Or, BitOperator::Xor, BitOperator::And, BitOperator::Mod};
 
 } // namespace
 
@@ -93,127 +44,6 @@ public:
 private:
     int& depth_;
 };
-
-TAnalyzerClass::TAnalyzerClass(std::string separator)
-    : FunctionNames{"ROUND",  "SIN",   "COS", "TAN", "CTAN", "LG",   "LN",   "EXP",   "ARCSIN", "ARCCOS",
-                    "ARCTAN", "ARCCT", "LOG", "ABS", "SINH", "COSH", "TANH", "CTANH", "SQRT"},
-      OperatorWords{"OR", "XOR", "AND", "MOD"}, separator_(std::move(separator))
-{
-}
-
-// ---- scanner ------------------------------------------------------------------
-
-namespace {
-
-// Positions are 32-bit; a text beyond that reads as if it ended there.
-std::int32_t ScanLength(const std::string& text)
-{
-    constexpr std::size_t kLimit = std::numeric_limits<std::int32_t>::max() - 1;
-    return static_cast<std::int32_t>(std::min(text.size(), kLimit));
-}
-
-bool ContinuesWith(const std::string& text, std::int32_t position, const std::string& word)
-{
-    const auto at = static_cast<std::size_t>(position - 1);
-    return static_cast<std::size_t>(ScanLength(text)) - at >= word.size() && text.compare(at, word.size(), word) == 0;
-}
-
-} // namespace
-
-int TAnalyzerClass::MatchOperatorWord()
-{
-    for (std::size_t i = 0; i < OperatorWords.size(); ++i) {
-        if (ContinuesWith(Expression, Position, OperatorWords[i])) {
-            Position += static_cast<std::int32_t>(OperatorWords[i].size());
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-int TAnalyzerClass::MatchFunctionName()
-{
-    // SINH must not read as SIN followed by H: the longest name wins.
-    int best = -1;
-    for (std::size_t i = 0; i < FunctionNames.size(); ++i) {
-        if (ContinuesWith(Expression, Position, FunctionNames[i]) &&
-            (best < 0 || FunctionNames[i].size() > FunctionNames[static_cast<std::size_t>(best)].size()))
-            best = static_cast<int>(i);
-    }
-    if (best >= 0)
-        Position += static_cast<std::int32_t>(FunctionNames[static_cast<std::size_t>(best)].size());
-    return best;
-}
-
-int TAnalyzerClass::FunctionIndex(const std::string& text) const
-{
-    const auto it = std::find(FunctionNames.begin(), FunctionNames.end(), text);
-    return it == FunctionNames.end() ? -1 : static_cast<int>(it - FunctionNames.begin());
-}
-
-void TAnalyzerClass::ReadToken()
-{
-    const std::int32_t length = ScanLength(Expression);
-    const auto at = [this](std::int32_t pos) { return Expression[static_cast<std::size_t>(pos - 1)]; };
-
-    while (Position <= length && at(Position) == ' ')
-        ++Position;
-
-    if (Position <= length) {
-        const char c = at(Position);
-        if (IsSymbol(c)) {
-            TokenText.assign(1, c);
-            TokenKind = tkSymbol;
-            ++Position;
-            return;
-        }
-        const std::int32_t start = Position;
-        const int word = MatchOperatorWord();
-        if (word >= 0) {
-            TokenText = OperatorWords[static_cast<std::size_t>(word)];
-            TokenKind = tkSymbol;
-            return;
-        }
-        const int function = MatchFunctionName();
-        if (function >= 0) {
-            TokenText = FunctionNames[static_cast<std::size_t>(function)];
-            TokenKind = tkFunction;
-            return;
-        }
-        if (IsDigit(c) || IsSeparator(c)) {
-            // Digits with at most one separator, "," and "." alike; which one
-            // the number may use is decided when it is read.
-            bool separatorSeen = false;
-            while (Position <= length) {
-                const char d = at(Position);
-                if (IsSeparator(d)) {
-                    if (separatorSeen)
-                        break;
-                    separatorSeen = true;
-                } else if (!IsDigit(d)) {
-                    break;
-                }
-                ++Position;
-            }
-            TokenText =
-                Expression.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(Position - start));
-            TokenKind = tkNumber;
-            return;
-        }
-        if (c == 'X' && XDefined) {
-            ++Position;
-            TokenText = DecimalText(XValue, separator_);
-            TokenKind = tkNumber;
-            return;
-        }
-    }
-
-    // End of the text, or nothing that begins a token: the end token. Position
-    // stays, so every further read gives the end token again and each loop of
-    // the parser stops.
-    TokenText.clear();
-    TokenKind = tkSymbol;
-}
 
 // ---- parser -------------------------------------------------------------------
 
@@ -358,84 +188,11 @@ void TAnalyzerClass::ApplyOperation(const std::string& name, double& left, doubl
         result = Power(l, r);
     } else if (const auto word = std::find(OperatorWords.begin(), OperatorWords.end(), name);
                word != OperatorWords.end()) {
-        const std::int64_t a = RoundToInt64(l);
-        const std::int64_t b = RoundToInt64(r);
-        std::int64_t n = 0;
-        switch (static_cast<Word>(word - OperatorWords.begin())) {
-        case wdOr:
-            n = a | b;
-            break;
-        case wdXor:
-            n = a ^ b;
-            break;
-        case wdAnd:
-            n = a & b;
-            break;
-        case wdMod:
-            n = ModInt64(a, b);
-            break;
-        }
-        result = static_cast<Ext>(n);
+        result = ApplyBitOperator(kWordOperators[word - OperatorWords.begin()], l, r);
+    } else if (const UnaryFunction* function = WordFunction(name)) {
+        result = function->compute(r);
     } else {
-        switch (FunctionIndex(name)) {
-        case fnRound:
-            result = static_cast<Ext>(RoundToInt64(r));
-            break;
-        case fnSin:
-            result = Sin(r);
-            break;
-        case fnCos:
-            result = Cos(r);
-            break;
-        case fnTan:
-            result = Tan(r);
-            break;
-        case fnCtan:
-            result = Div(1, Tan(r));
-            break;
-        case fnLg:
-        case fnLog:
-            result = Lg(r);
-            break;
-        case fnLn:
-            result = Ln(r);
-            break;
-        case fnExp:
-            result = Exp(r);
-            break;
-        case fnArcSin:
-            result = ArcSin(r);
-            break;
-        case fnArcCos:
-            result = ArcCos(r);
-            break;
-        case fnArcTan:
-            result = ArcTan(r);
-            break;
-        case fnArcCt:
-            result = ArcCot(r);
-            break;
-        case fnAbs:
-            result = std::fabs(r);
-            break;
-        case fnSinh:
-            result = Sinh(r);
-            break;
-        case fnCosh:
-            result = Cosh(r);
-            break;
-        case fnTanh:
-            result = Tanh(r);
-            break;
-        case fnCtanh:
-            result = Div(1, Tanh(r));
-            break;
-        case fnSqrt:
-            result = Sqrt(r);
-            break;
-        default:
-            return; // not an operation: the value stays
-        }
+        return; // not an operation: the value stays
     }
     left = ToDouble(result);
 }

@@ -1,52 +1,49 @@
-#include "window/MainUnit.h"
-#include "platform/files/Profile.h"
-
-#include <QApplication>
-#include <QLocale>
-#include <QTemporaryDir>
-#include <QTreeWidget>
+#include "engine/Calculator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-// A typical calculation through the click handler: 12,5 * 3 + 7 / 2 = (with
-// the pocket row "=" files), then Clear.
-void BM_CalcClickTotal(benchmark::State& state)
-{
-    QTemporaryDir profile;
-    SetProfileDirectory(profile.path().toStdString());
-    TFormMain form;
-    const int sequence[] = {1, 2, 11, 5, 14, 3, 12, 7, 15, 2, 16, 24};
-    std::vector<QObject*> buttons;
-    for (int n : sequence)
-        buttons.push_back(form.Command(n).Button);
-    int64_t clicks = 0;
-    for (auto _ : state) {
-        for (QObject* button : buttons)
-            form.CalcClickTotal(button);
-        clicks += static_cast<int64_t>(buttons.size());
-        if (clicks % 12000 == 0) {
-            state.PauseTiming();
-            // Keep the pocket from growing without end.
-            form.findChild<QTreeWidget*>(QStringLiteral("ListViewPocket"))->clear();
-            state.ResumeTiming();
-        }
+// A display that only keeps what it was last told, as cheap as a display can be.
+class LastShown : public TCalcDisplay {
+public:
+    void ShowEntry(const std::string& text) override { entry = text; }
+    void ShowStack(const std::string& text) override { stack = text; }
+    void ShowOperator(const std::string& text) override { op = text; }
+    void ShowMemory(const std::string& text) override { memory = text; }
+    void ShowStatus(const std::string& text) override { status = text; }
+    void AddPocketRow(const std::string& value, const std::string& comment) override
+    {
+        rows.push_back(value + comment);
+        if (rows.size() > 1000)
+            rows.clear(); // keep the pocket from growing without end
     }
-    state.SetItemsProcessed(clicks);
+    void ReportDivideByZero() override {}
+
+    std::string entry, stack, op, memory, status;
+    std::vector<std::string> rows;
+};
+
+// A typical calculation on the keypad: 12,5 * 3 + 7 / 2 = (with the pocket
+// row "=" files), then Clear.
+void BM_KeypadCalculation(benchmark::State& state)
+{
+    LastShown display;
+    TCalculator calculator(display);
+    calculator.SetSeparator(",");
+    const int sequence[] = {1, 2, 11, 5, 14, 3, 12, 7, 15, 2, 16, 24};
+    int64_t presses = 0;
+    for (auto _ : state) {
+        for (int n : sequence)
+            calculator.Press(n);
+        presses += static_cast<int64_t>(std::size(sequence));
+    }
+    benchmark::DoNotOptimize(display.entry);
+    state.SetItemsProcessed(presses);
 }
-BENCHMARK(BM_CalcClickTotal);
+BENCHMARK(BM_KeypadCalculation);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

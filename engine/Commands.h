@@ -4,6 +4,7 @@
 // BitBtn<n> is command n. The others are known by their names.
 namespace cmd {
 
+inline constexpr int kDecimalSeparator = 11;
 inline constexpr int kEquals = 16;
 inline constexpr int kSqrt = 19;
 inline constexpr int kComplexExpression = 60;

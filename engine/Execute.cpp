@@ -1,138 +1,150 @@
 // Command execution: binary operators, parentheses and "PI".
-#include "window/MainUnit.h"
+#include "engine/Calculator.h"
 
 #include "engine/Numeric.h"
+#include "engine/Operations.h"
+#include "engine/TextUnits.h"
 #include "platform/CalcError.h"
-#include "platform/ui/Dialogs.h"
 
-#include <QLabel>
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
-bool IsBinaryOperator(const QString& name)
+bool IsBinaryOperator(const std::string& name)
 {
-    static const QStringList kOperators = {"+", "-", "*", "/", "x^y", "y^x", "log", "Mod", "%", "AND", "XOR", "OR"};
-    return kOperators.contains(name);
+    static const char* const kOperators[] = {"+", "-", "*", "/", "x^y", "y^x", "log", "Mod", "%", "AND", "XOR", "OR"};
+    return std::find(std::begin(kOperators), std::end(kOperators), name) != std::end(kOperators);
+}
+
+struct BitCommand {
+    const char* name;
+    BitOperator op;
+};
+constexpr BitCommand kBitCommands[] = {
+    {"Mod", BitOperator::Mod}, {"AND", BitOperator::And}, {"OR", BitOperator::Or}, {"XOR", BitOperator::Xor}};
+
+// Joins history pieces. (Chains of operator+ on strings trip a false overlap
+// warning of GCC 12 here.)
+std::string Join(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (std::string_view part : parts)
+        text += part;
+    return text;
 }
 
 } // namespace
 
-void TFormMain::ExecuteCommand(int n, double x)
+void TCalculator::ExecuteCommand(int n, double x)
 {
-    const QString name = CommandTable[static_cast<size_t>(n)].Name;
-    if (name == QLatin1String("(") && ParenDepth >= kParenLevels - 1)
+    const std::string& name = commands::Name(n);
+    if (name == "(" && ParenDepth >= kParenLevels - 1)
         return;
     ProtectedBranchFailed = false;
 
-    if (name == QLatin1String("(")) {
+    if (name == "(") {
         ++ParenDepth;
-        ParenLevel& level = ParenStack[static_cast<size_t>(ParenDepth)];
+        ParenLevel& level = ParenStack[static_cast<std::size_t>(ParenDepth)];
         level.SavedAccumulator = Accumulator;
         level.SavedOperator = PendingOperator;
         PendingApplied = true;
-        Stack->setText(QStringLiteral("0"));
-        CurOperatorST->clear();
+        Display_.ShowStack("0");
+        Display_.ShowOperator("");
     }
 
     // "Clear" discards a waiting operator instead of applying it: one that
     // failed stays waiting, and an operand that can never be applied (1E20
     // AND ...) would otherwise fail every later command, "Clear" included.
-    const bool clearing = name == QLatin1String("Clear");
-    if (!PendingApplied && !PendingOperator.isEmpty() && !clearing)
+    const bool clearing = name == "Clear";
+    if (!PendingApplied && !PendingOperator.empty() && !clearing)
         ApplyPendingOperator(n, x);
 
     if (IsBinaryOperator(name)) {
         Accumulator = DisplayTextToValue(EntryText);
         PendingOperator = name;
-        CurOperatorST->setText(name);
+        Display_.ShowOperator(name);
         PendingApplied = false;
-        Stack->setText(EntryText.left(13));
-        EntryText = QStringLiteral("0"); // the display keeps the left operand
-        if (HistoryText.isEmpty())
+        Display_.ShowStack(Utf16Left(EntryText, kStackWidth));
+        EntryText.assign(1, '0'); // the display keeps the left operand
+        if (HistoryText.empty())
             HistoryText = DecimalText(Accumulator);
     }
 
     const double v = clearing ? 0 : DisplayTextToValue(EntryText);
     ApplyFunction(n, v);
 
-    if (name == QLatin1String("PI")) {
+    if (name == "PI") {
         SetEntryText(ValueToDisplayText(kPiDouble));
         EntryInProgress = false;
     }
 
-    if (name == QLatin1String(")") && ParenDepth >= 0) {
-        const ParenLevel& level = ParenStack[static_cast<size_t>(ParenDepth)];
+    if (name == ")" && ParenDepth >= 0) {
+        const ParenLevel& level = ParenStack[static_cast<std::size_t>(ParenDepth)];
         PendingOperator = level.SavedOperator;
         Accumulator = level.SavedAccumulator;
         PendingApplied = false;
-        if (!PendingOperator.isEmpty())
-            ApplyPendingOperator(IndexOfCommand(PendingOperator), v);
+        if (!PendingOperator.empty())
+            ApplyPendingOperator(commands::IndexOf(PendingOperator), v);
         --ParenDepth;
     }
 
-    ShowStatus(HistoryText);
+    Display_.ShowStatus(HistoryText);
 }
 
-void TFormMain::ApplyPendingOperator(int n, double x)
+void TCalculator::ApplyPendingOperator(int n, double x)
 {
     const Ext A = Accumulator;
-    const QString H = HistoryText;
+    const std::string H = HistoryText;
     const bool extend = x != 0;
-    const QString X = extend ? DecimalText(x) : QString();
-    const QString op = PendingOperator;
+    const std::string X = extend ? DecimalText(x) : std::string();
+    const std::string op = PendingOperator;
 
     // Extends the history, computes the result and shows it, in this order:
     // a fault in the computation leaves the history extended and the entry as it was.
-    const auto apply = [&](const QString& history, auto compute) {
+    const auto apply = [&](const std::string& history, auto compute) {
         if (extend)
             HistoryText = history;
         const double r = compute();
         SetEntryText(ValueToDisplayText(r));
     };
-    const auto integer = [&](auto combine) {
-        return [&A, x, combine] { return static_cast<double>(combine(RoundToInt64(A), RoundToInt64(x))); };
-    };
-    const QString wrapped = QStringLiteral("(") + H + QStringLiteral(")");
+    const std::string wrapped = Join({"(", H, ")"});
 
-    if (op == QLatin1String("/") || op == QLatin1String("log")) {
+    if (op == "/" || op == "log") {
         try {
-            if (op == QLatin1String("/"))
-                apply(wrapped + QStringLiteral("/") + X, [&] { return ToDouble(Div(A, x)); });
+            if (op == "/")
+                apply(Join({wrapped, "/", X}), [&] { return ToDouble(Div(A, x)); });
             else
-                apply(QStringLiteral("log(") + H + QStringLiteral("),") + X + QStringLiteral(")"),
-                      [&] { return ToDouble(Div(Ln(x), Ln(A))); });
+                apply(Join({"log(", H, "),", X, ")"}), [&] { return ToDouble(Div(Ln(x), Ln(A))); });
         } catch (const CalcError&) {
-            if (op == QLatin1String("/") && x == 0)
-                dialogs::ShowError(QStringLiteral("Divide by zero"));
+            if (op == "/" && x == 0)
+                Display_.ReportDivideByZero();
             Accumulator = 0;
-            Stack->setText(QStringLiteral("0"));
+            Display_.ShowStack("0");
             ProtectedBranchFailed = true;
         }
-    } else if (op == QLatin1String("+")) {
-        apply(H + QStringLiteral("+") + X, [&] { return ToDouble(Add(A, x)); });
-    } else if (op == QLatin1String("-")) {
-        apply(H + QStringLiteral("-") + X, [&] { return ToDouble(Sub(A, x)); });
-    } else if (op == QLatin1String("*")) {
-        apply(wrapped + QStringLiteral("*") + X, [&] { return ToDouble(Mul(A, x)); });
-    } else if (op == QLatin1String("x^y")) {
-        apply(wrapped + QStringLiteral("^") + X, [&] { return ToDouble(Power(A, x)); });
-    } else if (op == QLatin1String("y^x")) {
-        apply(EntryText + QStringLiteral("^") + wrapped, [&] { return ToDouble(Power(x, A)); });
-    } else if (op == QLatin1String("%")) {
-        apply(wrapped + QStringLiteral("%") + X, [&] { return ToDouble(Div(Mul(x, A), 100)); });
-    } else if (op == QLatin1String("Mod")) {
-        apply(wrapped + QStringLiteral("Mod") + X,
-              integer([](std::int64_t a, std::int64_t b) { return ModInt64(a, b); }));
-    } else if (op == QLatin1String("AND")) {
-        apply(wrapped + QStringLiteral("AND") + X, integer([](std::int64_t a, std::int64_t b) { return a & b; }));
-    } else if (op == QLatin1String("OR")) {
-        apply(wrapped + QStringLiteral("OR") + X, integer([](std::int64_t a, std::int64_t b) { return a | b; }));
-    } else if (op == QLatin1String("XOR")) {
-        apply(wrapped + QStringLiteral("XOR") + X, integer([](std::int64_t a, std::int64_t b) { return a ^ b; }));
+    } else if (op == "+") {
+        apply(Join({H, "+", X}), [&] { return ToDouble(Add(A, x)); });
+    } else if (op == "-") {
+        apply(Join({H, "-", X}), [&] { return ToDouble(Sub(A, x)); });
+    } else if (op == "*") {
+        apply(Join({wrapped, "*", X}), [&] { return ToDouble(Mul(A, x)); });
+    } else if (op == "x^y") {
+        apply(Join({wrapped, "^", X}), [&] { return ToDouble(Power(A, x)); });
+    } else if (op == "y^x") {
+        apply(Join({EntryText, "^", wrapped}), [&] { return ToDouble(Power(x, A)); });
+    } else if (op == "%") {
+        apply(Join({wrapped, "%", X}), [&] { return ToDouble(Div(Mul(x, A), 100)); });
+    } else {
+        for (const BitCommand& bit : kBitCommands)
+            if (op == bit.name)
+                apply(Join({wrapped, bit.name, X}), [&] { return ApplyBitOperator(bit.op, A, x); });
     }
 
     PendingOperator.clear();
-    CurOperatorST->setText(CommandTable[static_cast<size_t>(n)].Name);
+    Display_.ShowOperator(commands::Name(n));
     PendingApplied = true;
     EntryInProgress = false;
 }

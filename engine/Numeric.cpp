@@ -117,6 +117,12 @@ Ext ArcCos(Ext x)
     return atan2l(Sqrt(Sub(1, Mul(x, x))), x);
 }
 
+Ext ArcCot(Ext x)
+{
+    constexpr Ext kHalfPi = 1.570796326795L;
+    return Sub(kHalfPi, ArcTan(x));
+}
+
 Ext Sinh(Ext x)
 {
     const Ext h = Div(Exp(x), 2);

@@ -30,6 +30,8 @@ Ext Tan(Ext x); // invalid for a magnitude of 2^63 or more
 Ext ArcTan(Ext x);
 Ext ArcSin(Ext x);
 Ext ArcCos(Ext x);
+// Arc-cotangent with the program's own half-pi (1.570796326795), not pi/2.
+Ext ArcCot(Ext x);
 Ext Sinh(Ext x);
 Ext Cosh(Ext x);
 Ext Tanh(Ext x);

@@ -2,7 +2,7 @@
 #include "window/MainUnit.h"
 
 #include "analyzer/EnterExp.h"
-#include "analyzer/TAnalyzer.h"
+#include "analyzer/ExpressionInput.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QLineEdit>
@@ -14,14 +14,7 @@ void TFormMain::ComplexExpressionCommand()
     const QString text = FormForEnterExpression->EditExpression->text();
     if (text.isEmpty())
         return;
-    TAnalyzerClass analyzer(SeparatorUtf8);
-    analyzer.Expression = text.toStdString();
-    if (analyzer.Evaluate()) {
-        SetEntryText(QString::fromStdString(analyzer.ResultText));
-        HistoryText = QString::fromStdString(analyzer.Expression);
-        ShowStatus(HistoryText);
-        EntryInProgress = false;
-    } else {
-        dialogs::ShowError(QString::fromStdString(analyzer.ErrorText));
-    }
+    std::string error;
+    if (!EnterExpression(*Calc, text.toStdString(), error))
+        dialogs::ShowError(QString::fromStdString(error));
 }

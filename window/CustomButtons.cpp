@@ -3,7 +3,7 @@
 
 #include "engine/Commands.h"
 
-#include "analyzer/TAnalyzer.h"
+#include "analyzer/ExpressionInput.h"
 #include "buttons/FillCust.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ShownText.h"
@@ -11,11 +11,6 @@
 #include <QLineEdit>
 
 namespace {
-
-QString CustomButtonName(int i)
-{
-    return QStringLiteral("BitBtn%1").arg(cmd::kFirstCustomButton + i);
-}
 
 // Shows a custom button's caption and hint, and tells a screen reader what
 // the button does: its caption is the user's own and may say little.
@@ -44,28 +39,17 @@ void TFormMain::ApplyCustomButtonCaptions()
 {
     if (!ButtonList)
         return;
-    for (int i = 0; i < TListOfButtons::Count; ++i) {
-        auto* button = centralWidget()->findChild<TBitBtn*>(CustomButtonName(i));
-        if (!button)
-            continue;
-        ShowOnButton(button, i, ButtonList->Buttons[static_cast<size_t>(i)]);
-    }
+    for (int i = 0; i < TListOfButtons::Count; ++i)
+        ShowOnButton(CustomKeys[static_cast<size_t>(i)], i, ButtonList->Buttons[static_cast<size_t>(i)]);
 }
 
-void TFormMain::CustomButtonClick(TBitBtn* button)
+void TFormMain::CustomButtonClick(int i)
 {
-    const int i = button->objectName().mid(6).toInt() - cmd::kFirstCustomButton;
+    TBitBtn* button = CustomKeys[static_cast<size_t>(i)];
     CoverButton& record = ButtonList->Buttons[static_cast<size_t>(i)];
 
     if (button->text() != QLatin1String("Empty")) {
-        TAnalyzerClass analyzer(SeparatorUtf8);
-        analyzer.Expression = record.Formula;
-        analyzer.XValue = DisplayTextToValue(EntryText);
-        analyzer.XDefined = true;
-        if (analyzer.Evaluate()) {
-            SetEntryText(QString::fromStdString(analyzer.ResultText));
-            EntryInProgress = false;
-        }
+        ApplyFormula(*Calc, record.Formula);
         return;
     }
 

@@ -1,5 +1,6 @@
 // The main window's controls: where each stands, its caption and colour.
 #include "window/MainUnit.h"
+#include "window/ClientSizes.h"
 
 #include "engine/Commands.h"
 #include "platform/ui/CaptionColours.h"
@@ -225,7 +226,7 @@ void TFormMain::CreateControls()
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFixedHeight(19);
+    StatusBar1->setFixedHeight(kStatusBarHeight);
     StatusPanel0 = new QLabel(StatusBar1);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     // A long history is cut at the window's edge; it must never widen the
@@ -237,7 +238,7 @@ void TFormMain::CreateControls()
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(599, 391 - 19);
+    client->setFixedSize(kFullClient - QSize(0, kStatusBarHeight));
     setCentralWidget(client);
 
     Bevel1 = AddBevel(client, "Bevel1", 3, 1, 204, 222);
@@ -280,6 +281,7 @@ void TFormMain::CreateControls()
     keyFont.setPixelSize(11);
     for (const KeyPlace& key : kKeys) {
         TBitBtn* button = AddKey(this, client, key);
+        CommandTable[static_cast<size_t>(key.n)].Button = button;
         if (*key.caption)
             captions->Add(button, ColourOf(key.colour));
         button->setFont(keyFont);
@@ -301,7 +303,7 @@ void TFormMain::CreateControls()
           Picture{cmd::kComplexExpression, ":/icons/expression.svg", "Complex expression", Caption::Maroon},
           Picture{cmd::kLogXY, ":/icons/log.svg", "Logarithm of x to the base y", Caption::Maroon},
           Picture{cmd::kBack, ":/icons/back.svg", "Backspace", Caption::Navy}}) {
-        auto* button = client->findChild<TBitBtn*>(QStringLiteral("BitBtn%1").arg(p.n));
+        TBitBtn* button = CommandTable[static_cast<size_t>(p.n)].Button;
         const QSize size = p.n == cmd::kComplexExpression ? QSize(57, 19) : QSize(19, 19);
         // Drawn by the SVG renderer directly (no image plug-in is looked for),
         // at the size and pixel ratio of the screen it is shown on.
@@ -316,19 +318,23 @@ void TFormMain::CreateControls()
         button->setObjectName(QStringLiteral("BitBtn%1").arg(cmd::kFirstCustomButton + i));
         button->setGeometry(490, 8 + 32 * i, 101, 25);
         button->setAutoDefault(true);
-        connect(button, &QPushButton::clicked, this,
-                [this, button] { RunGuarded([&] { CustomButtonClick(button); }); });
+        CustomKeys[static_cast<size_t>(i)] = button;
+        connect(button, &QPushButton::clicked, this, [this, i] { RunGuarded([&] { CustomButtonClick(i); }); });
         connect(button, &TBitBtn::MouseUp, this, [this] { RunGuarded([this] { MouseUpTotal(); }); });
     }
 
     RadioGroupIschisl = AddRadioGroup(client, "RadioGroupIschisl", {"Hex", "Dec", "Oct", "Bin"}, radix::kDecItem, 8,
                                       232, 233, 33, IschislButtons);
-    connect(IschislButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(IschislButtons, &QButtonGroup::idToggled, this, [this](int item, bool checked) {
         if (checked)
-            RunGuarded([this] { RadioGroupIschislClick(); });
+            RunGuarded([this, item] { RadioGroupIschislClick(item); });
     });
     RadioGroupGrad = AddRadioGroup(client, "RadioGroupGrad", {"Deg", "Rad", "Grad"}, angle::kRadians, 248, 232, 209, 33,
                                    GradButtons);
+    connect(GradButtons, &QButtonGroup::idToggled, this, [this](int unit, bool checked) {
+        if (checked)
+            RadioGroupGradClick(unit);
+    });
 
     ListViewPocket = new QTreeWidget(client);
     ListViewPocket->setObjectName(QStringLiteral("ListViewPocket"));

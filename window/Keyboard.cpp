@@ -13,25 +13,9 @@
 
 #include <memory>
 
-void TBitBtn::mouseReleaseEvent(QMouseEvent* event)
-{
-    QPushButton::mouseReleaseEvent(event);
-    emit MouseUp();
-}
-
 int TFormMain::IndexOfKey(QChar ch) const
 {
-    for (int n = 0; n < kCommandCount; ++n) {
-        const QString& hint = CommandTable[static_cast<size_t>(n)].KeyHint;
-        if (hint.isEmpty())
-            continue;
-        if (hint == QLatin1String("ESC") && ch == QChar(27))
-            return n;
-        for (const QString& word : hint.split(u' '))
-            if (word.size() == 1 && word[0] == ch)
-                return n;
-    }
-    return -1;
+    return commands::IndexOfKey(ch.unicode());
 }
 
 void TFormMain::FormKeyPress(QChar ch)
@@ -39,8 +23,7 @@ void TFormMain::FormKeyPress(QChar ch)
     const int n = IndexOfKey(ch);
     if (n < 0)
         return;
-    if (auto* button = centralWidget()->findChild<TBitBtn*>(QStringLiteral("BitBtn%1").arg(n)))
-        button->click();
+    CommandTable[static_cast<size_t>(n)].Button->click();
 }
 
 void TFormMain::FormKeyDown(int key)

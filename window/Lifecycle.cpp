@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QButtonGroup>
 #include <QLabel>
 
 // The pictures live in the resources of a static library, which the linker
@@ -21,6 +22,10 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     InitResources();
     setObjectName(QStringLiteral("FormMain"));
     CreateControls();
+    CalcDisplay = std::make_unique<TWindowDisplay>(
+        TWindowDisplay::Controls{Display, Stack, CurOperatorST, Memory, StatusPanel0, ListViewPocket});
+    Calc = std::make_unique<TCalculator>(*CalcDisplay);
+    Calc->SetAngleUnit(GradButtons->checkedId());
     CreateMenus();
     CreateTrayIcon();
     FormCreate();
@@ -40,19 +45,10 @@ void TFormMain::FormCreate()
 {
     RunGuarded([this] { ButtonList = std::make_unique<TListOfButtons>(); });
     RunGuarded([this] { ApplyCustomButtonCaptions(); });
-    EntryText = QStringLiteral("0");
-    PendingOperator.clear();
-    Display->setText(EntryText);
+    Calc->Reset();
     RunGuarded([this] { LoadSettings(); });
     ReadRegionalSettings();
     BuildCommandTable();
-    ClearParenStack();
-    InitDigitAlphabet();
-    PendingOperator.clear();
-    HistoryText.clear();
-    PreviousRadix = radix::kDecItem;
-    PendingApplied = true;
-    EntryInProgress = true;
     RunGuarded([this] { LoadPocket(); });
     // Minimise and restore reach AppMinimize and AppRestore through changeEvent.
     HooksConnected = true;

@@ -1,6 +1,7 @@
 // The main window's settings applied: size mode, stay-on-top, position, and
 // where the program shows itself (taskbar button, tray icon) at each event.
 #include "window/MainUnit.h"
+#include "window/ClientSizes.h"
 
 #include "platform/ui/ErrorGuard.h"
 #include "platform/desktop/TaskbarButton.h"
@@ -16,10 +17,6 @@
 
 namespace {
 
-// The part of the window below the menu bar, status bar included, in each
-// size mode. The window manager draws frame and caption around it.
-constexpr QSize kFullClient(599, 391);
-constexpr QSize kSimpleClient(205, 242);
 // What a frame and a caption add to the window's size where the window
 // manager cannot tell us yet (the window is not framed before it is shown).
 constexpr QSize kFrameAllowance(8, 27);

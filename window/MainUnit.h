@@ -5,11 +5,15 @@
 #include <QString>
 
 #include "buttons/ListButt.h"
+#include "engine/Calculator.h"
+#include "window/BitBtn.h"
+#include "window/WindowDisplay.h"
 #include "shell/Settings.h"
 #include "shell/WindowModes.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QButtonGroup;
@@ -24,72 +28,47 @@ class QMenu;
 class QStatusBar;
 class QTreeWidget;
 
-// A keypad or custom button of the main window.
-class TBitBtn : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-
-signals:
-    // A mouse button was released on the button (after its click, if any).
-    void MouseUp();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
 struct CommandEntry {
     TBitBtn* Button = nullptr; // not owned
     QString Name;
     QString KeyHint;
 };
 
-struct ParenLevel {
-    double SavedAccumulator = 0;
-    QString SavedOperator;
-};
-
-// The main window. It holds the whole state of the calculation as its own
-// fields and shows it in its controls; every keypad button runs
-// CalcClickTotal.
+// The main window. The calculation is a TCalculator's, shown in the window's
+// controls through a TWindowDisplay; every keypad button runs CalcClickTotal.
 class TFormMain : public QMainWindow, private WindowSettings {
     Q_OBJECT
 
 public:
-    static constexpr int kCommandCount = 63;
-    static constexpr int kParenLevels = 21;
+    static constexpr int kCommandCount = TCalculator::kCommandCount;
+    static constexpr int kParenLevels = TCalculator::kParenLevels;
 
     // ---- window/Lifecycle.cpp: creation, first activation, destruction ----
     explicit TFormMain(QWidget* parent = nullptr);
     ~TFormMain() override;
 
-    // ---- window/MainUnit.cpp: the command table and the calculation state ----
+    // ---- window/CommandKeys.cpp: the keypad's buttons and the calculation they drive ----
     int IndexOfButton(const QObject* button) const;
     int IndexOfCommand(const QString& name) const;
     const CommandEntry& Command(int n) const { return CommandTable[static_cast<size_t>(n)]; }
-    QString DecimalSeparator() const { return Separator; }
+    QString DecimalSeparator() const { return QString::fromStdString(Calc->Separator()); }
+    const TCalculator& Calculator() const { return *Calc; }
 
     // Read-only views of the calculation state, for tests and diagnostics.
-    const QString& entryText() const { return EntryText; }
-    const QString& pendingOperator() const { return PendingOperator; }
-    const QString& historyText() const { return HistoryText; }
-    double accumulator() const { return Accumulator; }
-    double memoryValue() const { return MemoryValue; }
-    int parenDepth() const { return ParenDepth; }
-    int previousRadix() const { return PreviousRadix; }
-    bool pendingApplied() const { return PendingApplied; }
-    bool entryInProgress() const { return EntryInProgress; }
+    QString entryText() const { return QString::fromStdString(Calc->EntryText); }
+    QString pendingOperator() const { return QString::fromStdString(Calc->PendingOperator); }
+    QString historyText() const { return QString::fromStdString(Calc->HistoryText); }
+    double accumulator() const { return Calc->Accumulator; }
+    double memoryValue() const { return Calc->MemoryValue; }
+    int parenDepth() const { return Calc->ParenDepth; }
+    int previousRadix() const { return Calc->RadixItem(); }
+    bool pendingApplied() const { return Calc->PendingApplied; }
+    bool entryInProgress() const { return Calc->EntryInProgress; }
 
-    // ---- engine/Entry.cpp: click handler of all 63 keypad buttons ----
+    // Click handler of all 63 keypad buttons.
     void CalcClickTotal(QObject* sender);
-
-    // ---- engine/Radix.cpp: number texts with the regional separator and the current radix ----
-    void RadioGroupIschislClick();
-    QString ValueToDisplayText(double x) const;
-    double DisplayTextToValue(const QString& text);
-    QString DecimalText(double x) const;
-    double ParseDecimal(const QString& text) const;
-    double RadixTextToValue(const QString& text, int radix) const;
+    void RadioGroupIschislClick(int item);
+    void RadioGroupGradClick(int item);
 
     // ---- window/Keyboard.cpp: typed characters press keypad buttons by their key texts ----
     int IndexOfKey(QChar ch) const;
@@ -110,7 +89,7 @@ public:
 
     // ---- window/CustomButtons.cpp ----
     void ApplyCustomButtonCaptions();
-    void CustomButtonClick(TBitBtn* button);
+    void CustomButtonClick(int i);
 
     // ---- window/Lifecycle.cpp ----
     void Exit1Click();
@@ -138,7 +117,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;                         // window/Lifecycle.cpp
-    void changeEvent(QEvent* event) override;                   // window/MainUnit.cpp
+    void changeEvent(QEvent* event) override;                   // window/CommandKeys.cpp
     void contextMenuEvent(QContextMenuEvent* event) override;   // window/Menus.cpp
     bool eventFilter(QObject* watched, QEvent* event) override; // window/Keyboard.cpp
 
@@ -171,30 +150,9 @@ private:
                          void (TFormMain::*handler)());
     void OpenPreferences(bool applyOnOk);
 
-    // ---- window/MainUnit.cpp ----
+    // ---- window/CommandKeys.cpp ----
     void BuildCommandTable();
-    void ClearParenStack();
-    void InitDigitAlphabet();
     void ReadRegionalSettings();
-    int AngleUnit() const;
-    void SetEntryText(const QString& text);
-    void ShowStatus(const QString& text);
-
-    // ---- engine/Radix.cpp ----
-    int CurrentRadix() const;
-
-    // ---- engine/Entry.cpp ----
-    void AppendDigit(const QString& ch);
-    bool IsDigitCommand(const QString& name) const;
-    void BackspaceEntry();
-
-    // ---- engine/Execute.cpp ----
-    void ExecuteCommand(int n, double x);
-    void ApplyPendingOperator(int n, double x);
-
-    // ---- engine/Functions.cpp ----
-    void ApplyFunction(int n, double X);
-    bool ApplyUnaryFunction(const QString& name, double X);
 
     // ---- window/Keyboard.cpp ----
     bool PocketEditorActive() const;
@@ -203,31 +161,13 @@ private:
     void ComplexExpressionCommand();
 
     // ---- window/PocketList.cpp, window/Clipboard.cpp ----
-    void InsertPocketRow(const QString& value, const QString& comment);
-    QString ClipboardSourceText(bool& fromPocket) const;
-    void PlaceOnClipboard(const QString& text);
+    std::optional<std::string> ClipboardSource() const;
 
-    // ---- calculation state ----
-    QString EntryText;
-    QString PendingOperator;
-    QString HistoryText;
-    double Accumulator = 0;
-    double MemoryValue = 0;
+    // ---- the calculation, shown in the controls below ----
+    std::unique_ptr<TWindowDisplay> CalcDisplay;
+    std::unique_ptr<TCalculator> Calc;
     std::array<CommandEntry, kCommandCount> CommandTable;
-    std::array<ParenLevel, kParenLevels> ParenStack;
-    std::array<QChar, 16> DigitAlphabet{};
-    int ParenDepth = -1;
-    int PreviousRadix = 1; // the decimal item
-    bool PendingApplied = true;
-    bool EntryInProgress = true;
-    // Set when the protected "/" or "log" branch failed during the command
-    // under way: an "=" in that command then files no pocket row, because the
-    // shown value was never computed.
-    bool ProtectedBranchFailed = false;
-
-    // Regional decimal separator, and the same as UTF-8 for the number texts.
-    QString Separator;
-    std::string SeparatorUtf8;
+    std::array<TBitBtn*, cmd::kCustomButtonCount> CustomKeys{};
 
     // ---- the custom buttons (the window settings are the WindowSettings base) ----
     std::unique_ptr<TListOfButtons> ButtonList;

@@ -1,5 +1,4 @@
 #include "engine/Numeric.h"
-#include "analyzer/Funcs.h"
 #include "platform/CalcError.h"
 #include "engine/NumberText.h"
 

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/CalcDisplay.h"
+#include "engine/CommandTable.h"
+#include "engine/Commands.h"
+#include "engine/Operations.h"
+
+#include <array>
+#include <string>
+
+// The calculator without the window: the state of the calculation and the
+// keypad's commands. Texts are UTF-8, in the current radix and with the
+// regional decimal separator. What it does it shows through a TCalcDisplay;
+// faults of the arithmetic leave it as CalcError, after whatever had already
+// been shown.
+class TCalculator {
+public:
+    static constexpr int kCommandCount = commands::kCount;
+    static constexpr int kParenLevels = 21;
+    // The entry holds at most this many characters; more digits are ignored.
+    static constexpr std::size_t kLongestEntry = 22;
+    // The stack shows the start of the left operand.
+    static constexpr std::size_t kStackWidth = 13;
+    // A pasted text longer than this is refused.
+    static constexpr std::size_t kLongestPaste = 255;
+
+    struct ParenLevel {
+        double SavedAccumulator = 0;
+        std::string SavedOperator;
+    };
+
+    explicit TCalculator(TCalcDisplay& display);
+
+    // The start state: "0" entered, nothing pending, an empty history.
+    void Reset();
+
+    // ---- settings the window passes on ----
+    void SetSeparator(const std::string& separator);
+    const std::string& Separator() const { return Separator_; }
+    // Items of the radix group (radix::k...Item) and of the angle group (angle::k...).
+    int RadixItem() const { return RadixItem_; }
+    int CurrentRadix() const { return radix::kOfItem[RadixItem_]; }
+    // Shows the entry in another radix. When the entry cannot be written in
+    // it, the radix stays as it was and the fault is raised.
+    void SelectRadix(int item);
+    int AngleUnit() const { return AngleUnit_; }
+    void SetAngleUnit(int unit) { AngleUnit_ = unit; }
+
+    // ---- the keypad ----
+    // A click on keypad button n.
+    void Press(int n);
+    void ExecuteCommand(int n, double x);
+    void ApplyPendingOperator(int n, double x);
+    void ApplyFunction(int n, double X);
+    // What a function key computes of X, in the current angle unit.
+    double FunctionValue(const UnaryFunction& f, double X) const;
+
+    // ---- number texts ----
+    std::string ValueToDisplayText(double x) const;
+    double DisplayTextToValue(const std::string& text);
+    std::string DecimalText(double x) const;
+    double ParseDecimal(const std::string& text) const;
+    double RadixTextToValue(const std::string& text, int radix) const;
+    // The value of the entry, as a formula's X reads it.
+    double EntryValue() { return DisplayTextToValue(EntryText); }
+
+    // ---- the entry from outside the keypad ----
+    // Reads a pasted text (trimmed, at most kLongestPaste characters) into the entry.
+    void Paste(const std::string& text);
+    // Empties the entry for a cut; returns what it held.
+    std::string CutEntry();
+    // A typed expression's value becomes the entry, the expression the history.
+    void TakeExpressionResult(const std::string& result, const std::string& expression);
+    // A custom button's result becomes the entry.
+    void TakeFormulaResult(const std::string& result);
+
+    // ---- the state of the calculation ----
+    std::string EntryText;
+    std::string PendingOperator;
+    std::string HistoryText;
+    double Accumulator = 0;
+    double MemoryValue = 0;
+    std::array<ParenLevel, kParenLevels> ParenStack;
+    int ParenDepth = -1;
+    bool PendingApplied = true;
+    bool EntryInProgress = true;
+
+private:
+    void SetEntryText(const std::string& text);
+    void AppendDigit(const std::string& ch);
+    bool IsDigitCommand(const std::string& name) const;
+    void BackspaceEntry();
+    bool ApplyUnaryFunction(const std::string& name, double X);
+    void ClearParenStack();
+
+    TCalcDisplay& Display_;
+    std::string Separator_ = ".";
+    int RadixItem_ = radix::kDecItem;
+    int AngleUnit_ = angle::kRadians;
+    // Set when the protected "/" or "log" branch failed during the command
+    // under way: an "=" in that command then files no pocket row, because the
+    // shown value was never computed.
+    bool ProtectedBranchFailed = false;
+};

@@ -1,0 +1,95 @@
+#include "engine/CommandTable.h"
+
+#include <array>
+#include <iterator>
+
+namespace commands {
+namespace {
+
+constexpr char32_t kEscape = 27;
+
+// Names and keyboard texts of commands 10 to 62 (0 to 9 are the digits).
+struct CommandRow {
+    const char* name;
+    const char* keyHint;
+};
+
+constexpr CommandRow kCommands[] = {
+    {"+/-", ""},      {",", ". ,"},  {"+", "+"},       {"-", "-"},     {"*", "*"},          {"/", "/"},
+    {"=", "= ENTER"}, {"1/X", ""},   {"%", "%"},       {"sqrt", ""},   {"M+", "M"},         {"MS", ""},
+    {"MR", ""},       {"MC", ""},    {"Clear", "ESC"}, {"Mod", ""},    {"OR", "|"},         {"AND", "&"},
+    {"XOR", ""},      {"Round", ""}, {"!", "!"},       {"sin", ""},    {"cos", ""},         {"tan", ""},
+    {"lg", ""},       {"ln", ""},    {"e^x", ""},      {"x^y", ""},    {"y^x", ""},         {"x^2", ""},
+    {"x^3", ""},      {"(", "("},    {"arcct", ""},    {"arcsin", ""}, {"arccos", ""},      {"arctan", ""},
+    {"sinh", ""},     {"cosh", ""},  {"tanh", ""},     {"ctan", ""},   {"A", "A a"},        {"B", "B b"},
+    {"C", "C c"},     {"D", "D d"},  {"E", "E e"},     {"F", "F f"},   {")", ")"},          {"ctanh", ""},
+    {"PI", ""},       {"abs", ""},   {"pocket", "p"},  {"log", ""},    {"Back", "VK_BACK"},
+};
+constexpr int kFirstNamedCommand = 10;
+static_assert(std::size(kCommands) == kCount - kFirstNamedCommand);
+
+struct Entry {
+    std::string name;
+    std::string keyHint;
+};
+
+const std::array<Entry, kCount>& Table()
+{
+    static const std::array<Entry, kCount> table = [] {
+        std::array<Entry, kCount> t;
+        for (int n = 0; n < kCount; ++n) {
+            auto& e = t[static_cast<std::size_t>(n)];
+            if (n < kFirstNamedCommand) {
+                e.name = e.keyHint = std::to_string(n);
+            } else {
+                e.name = kCommands[n - kFirstNamedCommand].name;
+                e.keyHint = kCommands[n - kFirstNamedCommand].keyHint;
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+const std::string& Name(int n)
+{
+    return Table()[static_cast<std::size_t>(n)].name;
+}
+
+const std::string& KeyHint(int n)
+{
+    return Table()[static_cast<std::size_t>(n)].keyHint;
+}
+
+int IndexOf(std::string_view name)
+{
+    for (int n = 0; n < kCount; ++n)
+        if (Name(n) == name)
+            return n;
+    return -1;
+}
+
+int IndexOfKey(char32_t ch)
+{
+    for (int n = 0; n < kCount; ++n) {
+        const std::string_view hint = KeyHint(n);
+        if (hint.empty())
+            continue;
+        if (hint == "ESC" && ch == kEscape)
+            return n;
+        // The hint's one-character words are the keys; longer words name keys
+        // that type no character.
+        std::size_t start = 0;
+        while (start <= hint.size()) {
+            const std::size_t end = std::min(hint.find(' ', start), hint.size());
+            if (end - start == 1 && static_cast<unsigned char>(hint[start]) == ch)
+                return n;
+            start = end + 1;
+        }
+    }
+    return -1;
+}
+
+} // namespace commands

@@ -1,0 +1,7 @@
+#include "window/BitBtn.h"
+
+void TBitBtn::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPushButton::mouseReleaseEvent(event);
+    emit MouseUp();
+}

@@ -1,0 +1,73 @@
+// The keypad's buttons: each runs its command in the calculator.
+#include "window/MainUnit.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QWindowStateChangeEvent>
+
+void TFormMain::ReadRegionalSettings()
+{
+    Calc->SetSeparator(QLocale().decimalPoint().toStdString());
+    CommandTable[cmd::kDecimalSeparator].Button->setText(DecimalSeparator());
+}
+
+void TFormMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ReadRegionalSettings();
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        WindowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+}
+
+void TFormMain::BuildCommandTable()
+{
+    for (int n = 0; n < kCommandCount; ++n) {
+        CommandEntry& entry = CommandTable[static_cast<size_t>(n)];
+        entry.Name = QString::fromStdString(commands::Name(n));
+        entry.KeyHint = QString::fromStdString(commands::KeyHint(n));
+    }
+}
+
+int TFormMain::IndexOfButton(const QObject* button) const
+{
+    for (int n = 0; n < kCommandCount; ++n)
+        if (CommandTable[static_cast<size_t>(n)].Button == button)
+            return n;
+    return -1;
+}
+
+int TFormMain::IndexOfCommand(const QString& name) const
+{
+    return commands::IndexOf(name.toStdString());
+}
+
+void TFormMain::CalcClickTotal(QObject* sender)
+{
+    const int n = IndexOfButton(sender);
+    if (n < 0)
+        return;
+    Calc->Press(n);
+    if (n == cmd::kComplexExpression)
+        ComplexExpressionCommand();
+}
+
+void TFormMain::RadioGroupIschislClick(int item)
+{
+    try {
+        Calc->SelectRadix(item);
+    } catch (...) {
+        // The selection goes back to the radix the entry is written in, so the
+        // radio group never disagrees with the text on display.
+        const QSignalBlocker block(IschislButtons);
+        IschislButtons->button(Calc->RadixItem())->setChecked(true);
+        throw;
+    }
+}
+
+void TFormMain::RadioGroupGradClick(int item)
+{
+    Calc->SetAngleUnit(item);
+}
