@@ -42,7 +42,10 @@ void TFormMain::SetClientSize(QSize client)
 void TFormMain::LoadSettings()
 {
     WindowPosition position;
-    ReadWindowSettings(*this, position);
+    // A bad stored value stops the reading and is reported; the window is
+    // still laid out from what was read before it and the defaults for the
+    // rest, so that it, its check marks and what is saved at the end agree.
+    RunGuarded([&] { ReadWindowSettings(*this, position); });
     if (!IsTrue(ShowFullWindow)) {
         SetClientSize(kSimpleClient);
         Show2->setChecked(false);
