@@ -116,8 +116,7 @@ void InstallTerminationHandling()
         ::sigaction(sig, &action, nullptr);
 
     // The desktop session is ending: close before the session manager ends us.
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qApp,
-                     [] { RequestTermination(windowToClose); });
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qApp, [] { RequestTermination(windowToClose); });
 }
 
 void CloseOnTerminationRequest(QWidget* mainWindow)

@@ -155,11 +155,11 @@ TEST_F(Shell, EachBadValueShowsItsMessageAndKeepsWhatWasReadBeforeIt)
         EXPECT_EQ(display(), "5");
         DestroyForm();
         EXPECT_EQ(TakeMessages(), QStringList{});
-        EXPECT_TRUE(ProfileFileBytes("Registry.reg")
-                        .startsWith(kRegHeader +
-                                    Showing(c.fields.ShowFullWindow != 0, c.fields.AlwaysOnTop != 0,
-                                            c.fields.ShowIcon) +
-                                    StoredPosition(c.corner.x(), c.corner.y())))
+        EXPECT_TRUE(
+            ProfileFileBytes("Registry.reg")
+                .startsWith(kRegHeader +
+                            Showing(c.fields.ShowFullWindow != 0, c.fields.AlwaysOnTop != 0, c.fields.ShowIcon) +
+                            StoredPosition(c.corner.x(), c.corner.y())))
             << ProfileFileBytes("Registry.reg").toStdString();
     }
 }
