@@ -32,6 +32,11 @@ int signalPipe[2] = {-1, -1};
 // its shutdown is already under way.
 bool mainLoopEnded = false;
 
+bool terminationRequested = false;
+
+// The window a request closes; none while it is being built.
+QPointer<QWidget> windowToClose;
+
 // A signal handler may do next to nothing: it only wakes the event loop.
 void OnSignal(int)
 {
@@ -76,23 +81,32 @@ void CloseWhenNothingIsOpen(const QPointer<QWidget>& window)
 
 void RequestTermination(QWidget* mainWindow)
 {
+    terminationRequested = true;
     dialogs::SetUnattended(true);
     CloseWhenNothingIsOpen(QPointer<QWidget>(mainWindow));
 }
 
-void CloseOnTerminationRequest(QWidget* mainWindow)
+bool TerminationRequested()
 {
-    QPointer<QWidget> window(mainWindow);
+    return terminationRequested;
+}
+
+void InstallTerminationHandling()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { mainLoopEnded = true; });
 
     if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, mainWindow);
-    QObject::connect(notifier, &QSocketNotifier::activated, mainWindow, [window] {
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char buffer[16];
         while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
         }
-        RequestTermination(window);
+        RequestTermination(windowToClose);
     });
     struct sigaction action = {};
     action.sa_handler = OnSignal;
@@ -102,8 +116,13 @@ void CloseOnTerminationRequest(QWidget* mainWindow)
         ::sigaction(sig, &action, nullptr);
 
     // The desktop session is ending: close before the session manager ends us.
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, mainWindow,
-                     [window] { RequestTermination(window); });
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qApp, [] { RequestTermination(windowToClose); });
+}
+
+void CloseOnTerminationRequest(QWidget* mainWindow)
+{
+    InstallTerminationHandling();
+    windowToClose = mainWindow;
 }
 
 void SetApplicationIdentity()

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     // --help and --version are answered before the toolkit looks for a
@@ -15,11 +17,18 @@ int main(int argc, char** argv)
             return *status;
     }
     QApplication app(argc, argv);
+    // Before anything can open a message box, so that a request to end is
+    // answered the normal way at every moment of the start.
+    InstallTerminationHandling();
     SetUpApplication();
     if (const std::optional<int> status = CommandLine::RejectUnknown(QApplication::arguments()))
         return *status;
     TFormMain form;
     CloseOnTerminationRequest(&form);
+    // Asked to end while the window was being built (a message box of its
+    // start was open): the window's own shutdown saves, as after a close.
+    if (TerminationRequested())
+        return EXIT_SUCCESS;
     form.show();
     return QApplication::exec();
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-// What a frame and a caption add to the window's size where the window
-// manager cannot tell us yet (the window is not framed before it is shown).
+// What a frame and a caption add to the window's size where no window manager
+// tells us what its frame is.
 constexpr QSize kFrameAllowance(8, 27);
 
 bool IsTrue(std::int32_t flag)
@@ -39,7 +39,10 @@ void TFormMain::SetClientSize(QSize client)
 void TFormMain::LoadSettings()
 {
     WindowPosition position;
-    ReadWindowSettings(*this, position);
+    // A bad stored value stops the reading and is reported; the window is
+    // still laid out from what was read before it and the defaults for the
+    // rest, so that it, its check marks and what is saved at the end agree.
+    RunGuarded([&] { ReadWindowSettings(*this, position); });
     if (!IsTrue(ShowFullWindow)) {
         SetClientSize(kSimpleClient);
         Show2->setChecked(false);
@@ -49,15 +52,18 @@ void TFormMain::LoadSettings()
         SetClientSize(kFullClient);
         Show1->setChecked(false);
     }
-    QSize outer = frameGeometry().size();
-    if (!isVisible())
-        outer = size() + kFrameAllowance;
+    // The style first: asking for the frame below creates the native window,
+    // and one created with its style is framed and stacked as it should be.
+    SetStayOnTop(IsTrue(AlwaysOnTop));
+    // The frame this window manager draws, asked for before the window is
+    // placed, so that a window moved back onto the screen ends at its edge.
+    const QSize outer =
+        placement::OuterSize(this).value_or(isVisible() ? frameGeometry().size() : size() + kFrameAllowance);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize screenSize = screen->geometry().size();
         position = ReachablePosition(position, outer.width(), outer.height(), screenSize.width(), screenSize.height());
     }
     MoveFrameTo(QPoint(position.Left, position.Top));
-    SetStayOnTop(IsTrue(AlwaysOnTop));
 }
 
 void TFormMain::SaveSettings()

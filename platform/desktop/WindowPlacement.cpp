@@ -58,6 +58,17 @@ QPoint FrameTopLeft(const QWidget* window)
     return window->frameGeometry().topLeft();
 }
 
+std::optional<QSize> OuterSize(QWidget* window)
+{
+    if (!x11::Available())
+        return std::nullopt;
+    const WId id = window->winId();
+    const std::optional<QMargins> frame = x11::AwaitFrameExtents(id, window->isVisible());
+    if (!frame)
+        return std::nullopt;
+    return window->size().grownBy(*frame);
+}
+
 void SetStayOnTop(QWidget* window, bool onTop)
 {
     if (StaysOnTop(window) == onTop)

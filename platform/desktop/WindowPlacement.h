@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
+
+#include <optional>
 
 class QWidget;
 
@@ -17,6 +20,12 @@ void MoveFrameTo(QWidget* window, QPoint topLeft);
 // The frame's top-left corner where the window is now (as the X server has
 // it, when there is one); for a window minimised, where it will come back.
 QPoint FrameTopLeft(const QWidget* window);
+
+// The window's size with the frame the window manager draws around it, or
+// will draw once it is shown, as the window manager tells it; nothing where
+// no window manager answers. Creates the native window if there is none yet,
+// so that the window manager can judge the frame by the window's own hints.
+std::optional<QSize> OuterSize(QWidget* window);
 
 // Keeps the window above the windows of other programs (the window manager's
 // "above" state), or lets it stack normally. A shown window stays shown.

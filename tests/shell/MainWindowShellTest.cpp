@@ -105,8 +105,18 @@ TEST_F(Shell, AWrongTypedValueIsReportedAndTheRestStillWorks)
     EXPECT_TRUE(ProfileFileBytes("Pocket.ini").contains("Value Item0=5"));
 }
 
+QByteArray StoredPosition(int left, int top)
+{
+    return kPositionKey + QStringLiteral("\"LeftCorner\"=dword:%1\r\n\"TopCorner\"=dword:%2\r\n")
+                              .arg(static_cast<uint>(left), 8, 16, QChar(u'0'))
+                              .arg(static_cast<uint>(top), 8, 16, QChar(u'0'))
+                              .toLatin1();
+}
+
 // A bad stored value stops the reading there: what was read before it counts,
-// the rest keeps its default, and the window works.
+// the rest keeps its default, and the window is laid out from exactly that:
+// size mode, check marks, stacking and place agree with the fields, and what
+// is saved at the end is the same again.
 TEST_F(Shell, EachBadValueShowsItsMessageAndKeepsWhatWasReadBeforeIt)
 {
     struct Case {
@@ -114,17 +124,18 @@ TEST_F(Shell, EachBadValueShowsItsMessageAndKeepsWhatWasReadBeforeIt)
         const char* data;
         const char* message;
         WindowSettings fields;
+        QPoint corner;
     };
+    // Stored: the simple desk, on top, in the tray and the taskbar, at 100,50.
     const Case cases[] = {
-        {"ShowFullWindow", "\"0\"", "Invalid data type for 'ShowFullWindow'", {-1, 0, 0}},
-        {"AlwaysOnTop", "hex:01,00,00,00", "Invalid data type for 'AlwaysOnTop'", {0, 0, 2}},
-        {"LeftCorner", "dword:xyz", "Failed to get data for 'LeftCorner'", {0, -1, 2}},
-        {"TopCorner", "\"60\"", "Invalid data type for 'TopCorner'", {0, -1, 2}},
+        {"ShowFullWindow", "\"0\"", "Invalid data type for 'ShowFullWindow'", {-1, 0, 0}, {10, 10}},
+        {"AlwaysOnTop", "hex:01,00,00,00", "Invalid data type for 'AlwaysOnTop'", {0, 0, 2}, {10, 10}},
+        {"LeftCorner", "dword:xyz", "Failed to get data for 'LeftCorner'", {0, -1, 2}, {10, 10}},
+        {"TopCorner", "\"60\"", "Invalid data type for 'TopCorner'", {0, -1, 2}, {100, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QByteArray stored = kRegHeader + Showing(0, 1, 2) + kPositionKey +
-                            "\"LeftCorner\"=dword:00000064\r\n\"TopCorner\"=dword:00000032\r\n\r\n";
+        QByteArray stored = kRegHeader + Showing(0, 1, 2) + StoredPosition(100, 50) + "\r\n";
         const int at = stored.indexOf(QByteArray("\"") + c.name + "\"=");
         ASSERT_GE(at, 0);
         const int end = stored.indexOf("\r\n", at);
@@ -133,11 +144,23 @@ TEST_F(Shell, EachBadValueShowsItsMessageAndKeepsWhatWasReadBeforeIt)
         CreateForm();
         EXPECT_EQ(TakeMessages(), QStringList{c.message});
         EXPECT_EQ(form->windowSettings(), c.fields);
+        const bool full = c.fields.ShowFullWindow != 0;
+        EXPECT_EQ(Client(), full ? QSize(599, 391) : QSize(205, 242));
+        EXPECT_EQ(Item("Show2")->isChecked(), full);
+        EXPECT_EQ(Item("Show1")->isChecked(), !full);
+        EXPECT_EQ(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.fields.AlwaysOnTop != 0);
+        EXPECT_EQ(form->pos(), c.corner);
         EXPECT_EQ(Tray()->Active(), c.fields.ShowIcon != 0) << "the tray follows what was read";
         Press({"2", "+", "3", "="});
         EXPECT_EQ(display(), "5");
         DestroyForm();
         EXPECT_EQ(TakeMessages(), QStringList{});
+        EXPECT_TRUE(
+            ProfileFileBytes("Registry.reg")
+                .startsWith(kRegHeader +
+                            Showing(c.fields.ShowFullWindow != 0, c.fields.AlwaysOnTop != 0, c.fields.ShowIcon) +
+                            StoredPosition(c.corner.x(), c.corner.y())))
+            << ProfileFileBytes("Registry.reg").toStdString();
     }
 }
 

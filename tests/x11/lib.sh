@@ -11,6 +11,8 @@ readonly X11_WAIT_SECONDS=20
 readonly X11_POLL_SECONDS=0.1
 # The main window's height below its menu bar: client area and status bar.
 readonly DESIGNED_HEIGHT=391
+# The virtual screen.
+readonly SCREEN_WIDTH=1024 SCREEN_HEIGHT=768
 
 x11_fail()
 {
@@ -51,7 +53,7 @@ x11_start()
     unset QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON DBUS_SESSION_BUS_ADDRESS
 
     local display_file="$profile/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$profile/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp 3>"$display_file" 2>"$profile/xvfb.log" &
     xvfb_pid=$!
     x11_wait_for "the virtual display" test -s "$display_file"
     export DISPLAY=":$(head -n 1 "$display_file")"
@@ -151,6 +153,13 @@ x11_expect_titles()
     echo "ok   titles $1"
 }
 
+# Checks one value: what, got, expected.
+x11_expect()
+{
+    [[ "$2" == "$3" ]] || x11_fail "$1: expected '$3', got '$2'"
+    echo "ok   $1 $3"
+}
+
 # Waits until the managed windows have exactly these titles.
 x11_wait_titles()
 {
@@ -181,6 +190,55 @@ x11_click_client()
     height="$(xdotool getwindowgeometry "$main_window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')"
     local menu=$((height - DESIGNED_HEIGHT))
     xdotool mousemove --window "$main_window" "$x" $((menu + y)) click 1
+}
+
+# The frame the window manager draws around a window, as it announces it:
+# "left right top bottom".
+x11_frame_extents()
+{
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,
+}
+
+# The outer edges of what the user sees of a window, frame included, as the X
+# server has them: "left top right bottom", right and bottom exclusive.
+x11_frame_edges()
+{
+    local info x y width height left right top bottom
+    info="$(xwininfo -id "$1")"
+    x="$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<<"$info")"
+    y="$(sed -n 's/.*Absolute upper-left Y: *\(-\?[0-9]*\).*/\1/p' <<<"$info")"
+    width="$(sed -n 's/^ *Width: *\([0-9]*\).*/\1/p' <<<"$info")"
+    height="$(sed -n 's/^ *Height: *\([0-9]*\).*/\1/p' <<<"$info")"
+    read -r left right top bottom <<<"$(x11_frame_extents "$1")"
+    echo "$((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))"
+}
+
+# The frame's top-left corner on the screen, as "x,y".
+x11_frame_corner()
+{
+    local edges
+    read -r -a edges <<<"$(x11_frame_edges "$1")"
+    echo "${edges[0]},${edges[1]}"
+}
+
+# Writes the settings file of the profile in $XDG_CONFIG_HOME: the Showing
+# values, "--", then the Position values, each given as a line of the file,
+# such as '"LeftCorner"=dword:00000064'.
+x11_write_settings()
+{
+    local dir="$XDG_CONFIG_HOME/Zerkel" line
+    mkdir -p "$dir"
+    {
+        printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]\r\n'
+        for line in "$@"; do
+            if [[ $line == -- ]]; then
+                printf '\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Position]\r\n'
+            else
+                printf '%s\r\n' "$line"
+            fi
+        done
+        printf '\r\n'
+    } >"$dir/Registry.reg"
 }
 
 # Waits for the program to end; its exit status goes to $app_status.
