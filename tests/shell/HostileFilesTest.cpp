@@ -294,6 +294,7 @@ std::vector<Case> Cases()
         {"Value5MB", Reads::HugeValue, true},      {"Sections100k", Reads::Valid, true},
         {"Directory", Reads::Nothing, false},      {"SymlinkLoop", Reads::Nothing, false},
         {"DanglingSymlink", Reads::Nothing, true}, {"NoReadPermission", Reads::Nothing, false},
+        {"ReadOnlyFile", Reads::Valid, false},
     };
     std::vector<Case> cases;
     for (const std::string& file : {kPocket, kButtons, kRegistry})
@@ -354,7 +355,7 @@ protected:
             hostile = WithHugeValue(f);
         else if (name == "Sections100k")
             hostile = WithManySections(f);
-        else if (name == "NoReadPermission")
+        else if (name == "NoReadPermission" || name == "ReadOnlyFile")
             hostile = ValidFile(f);
         if (!hostile.empty())
             Put(f, hostile);
@@ -368,6 +369,11 @@ protected:
             fs::create_symlink("dotfiles/" + f, Path(f));
         } else if (name == "NoReadPermission") {
             fs::permissions(Path(f), fs::perms::none);
+        } else if (name == "ReadOnlyFile") {
+            // chmod a-w in a directory the user may write: the file, not the
+            // directory, says it must not be changed.
+            fs::permissions(Path(f), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
         } else if (name == "ReadOnlyDirectory") {
             fs::permissions(Dir(), fs::perms::owner_read | fs::perms::owner_exec);
         } else if (name == "FullFileSystem") {
@@ -549,7 +555,7 @@ TEST_P(HostileFiles, TheProgramStartsWorksAndKeepsWhatItMay)
     // a file the save could not write reads as before.
     Start("next start");
     EXPECT_EQ(TakeMessages(), QStringList{});
-    const bool unreadable = c.name != std::string("NoReadPermission");
+    const bool unreadable = c.name != std::string("NoReadPermission") && c.name != std::string("ReadOnlyFile");
     for (const std::string& f : all) {
         const Reads reads = f == c.file ? c.reads : Reads::Valid;
         if (f != c.file || c.writable)
