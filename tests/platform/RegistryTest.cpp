@@ -11,6 +11,8 @@
 #include <climits>
 #include <functional>
 #include <random>
+#include <set>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -22,6 +24,82 @@ const std::string kShowing = "SOFTWARE\\Velk\\Zerkel\\Showing";
 const std::string kPosition = "SOFTWARE\\Velk\\Zerkel\\Position";
 const std::string kShowingLine = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]";
 const std::string kPositionLine = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Position]";
+
+// The UTF-16 bytes of a UTF-8 text, with the byte order mark, as editors on
+// Windows save a file.
+std::string Utf16(std::string_view utf8, bool bigEndian)
+{
+    std::u32string code;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length; ++k)
+            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        code += c;
+        i += static_cast<std::size_t>(length);
+    }
+    std::string out;
+    const auto unit = [&](char32_t u) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    unit(0xFEFF);
+    for (const char32_t c : code) {
+        if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return out;
+}
+
+// The lines joined, each followed by the line break.
+std::string Joined(const std::vector<std::string>& lines, const std::string& lineBreak)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + lineBreak;
+    return text;
+}
+
+// The lines of a text, split at CR LF, LF and a lone CR.
+std::vector<std::string> Lines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            lines.push_back(std::move(line));
+            line.clear();
+        } else {
+            line += text[i];
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// The kinds of line break a text holds: "CR LF", "LF", "CR".
+std::set<std::string> LineBreaksUsed(std::string_view text)
+{
+    std::set<std::string> used;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            used.insert("CR LF"), ++i;
+        else if (text[i] == '\r')
+            used.insert("CR");
+        else if (text[i] == '\n')
+            used.insert("LF");
+    }
+    return used;
+}
 
 class Registry : public TempProfileTest {
 protected:
@@ -178,24 +256,25 @@ TEST_F(Registry, WritesKeepWhatTheProgramDoesNotKnow)
     registry.WriteInteger("AlwaysOnTop", 1);
     ASSERT_TRUE(registry.OpenKey(kPosition, true));
     registry.WriteInteger("LeftCorner", 10);
+    // The file's own LF line breaks go on in the lines added.
     EXPECT_EQ(Bytes(), "REGEDIT4\n"
                        "\n"
                        "; caf\xE9 notes\n" +
                            kShowingLine +
                            "\n"
                            "\"Caf\xE9\"=\"cr\xE8me\"\n"
-                           "\"ShowIcon\"=dword:00000002\r\n"
+                           "\"ShowIcon\"=dword:00000002\n"
                            "\"Unknown\"=dword:00000007\n"
-                           "\"AlwaysOnTop\"=dword:00000001\r\n"
+                           "\"AlwaysOnTop\"=dword:00000001\n"
                            "\n"
                            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other\xFF]\n"
                            "@=\"default\"\n"
                            "\"ShowIcon\"=dword:00000001\n"
-                           "\r\n" +
+                           "\n" +
                            kPositionLine +
-                           "\r\n"
-                           "\"LeftCorner\"=dword:0000000a\r\n"
-                           "\r\n");
+                           "\n"
+                           "\"LeftCorner\"=dword:0000000a\n"
+                           "\n");
     ASSERT_TRUE(registry.OpenKey("SOFTWARE\\Other\xFF", false));
     EXPECT_EQ(registry.ReadInteger("ShowIcon"), 1);
     EXPECT_TRUE(registry.ValueExists(""));
@@ -205,9 +284,92 @@ TEST_F(Registry, WritesKeepWhatTheProgramDoesNotKnow)
     EXPECT_FALSE(registry.ValueExists("  00,00"));
 }
 
+// A file saved by another editor, in UTF-16 or with CR line breaks, reads as
+// what it holds, and is written back whole as UTF-8 in one line break style,
+// every key and value of its own kept; the next run finds its values where
+// they are rather than adding them once more.
+TEST_F(Registry, FilesOfOtherEditorsReadAsTheyAreAndAreWrittenBackInOneForm)
+{
+    const std::vector<std::string> before = {
+        "REGEDIT4",
+        "",
+        "; Gr\xC3\xBC\xC3\x9F""e \xE2\x82\xAC \xF0\x9F\x98\x80",
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]",
+        "\"Name\"=\"Wert \xC3\xA4\"",
+        "\"Bin\"=hex:01,02,\\",
+        "  03,04",
+        "",
+        kShowingLine,
+        "\"ShowFullWindow\"=dword:00000000",
+        "\"ShowIcon\"=dword:00000002",
+        "",
+        kPositionLine,
+        "\"LeftCorner\"=dword:00000064",
+        "",
+    };
+    std::vector<std::string> after = before;
+    after[9] = "\"ShowFullWindow\"=dword:00000001";
+    after[10] = "\"ShowIcon\"=dword:00000002";
+    after.insert(after.begin() + 11, "\"AlwaysOnTop\"=dword:00000001");
+    after[14] = "\"LeftCorner\"=dword:0000000a";
+    after.insert(after.begin() + 15, "\"TopCorner\"=dword:00000014");
+    const std::vector<RegistryWrite> save = {
+        {kShowing, "ShowFullWindow", 1}, {kShowing, "AlwaysOnTop", 1}, {kShowing, "ShowIcon", 2},
+        {kPosition, "LeftCorner", 10},   {kPosition, "TopCorner", 20},
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string lineBreak; // of the file written back
+    };
+    const Case cases[] = {
+        {"UTF-16 little-endian, CR LF", Utf16(Joined(before, "\r\n"), false), "\r\n"},
+        {"UTF-16 big-endian, CR LF", Utf16(Joined(before, "\r\n"), true), "\r\n"},
+        {"UTF-16 little-endian, LF", Utf16(Joined(before, "\n"), false), "\n"},
+        {"CR", Joined(before, "\r"), "\r\n"},
+        {"UTF-16 little-endian, CR", Utf16(Joined(before, "\r"), false), "\r\n"},
+        {"CR LF, LF and CR mixed",
+         Joined({before.begin(), before.begin() + 5}, "\n") + Joined({before.begin() + 5, before.begin() + 10}, "\r") +
+             Joined({before.begin() + 10, before.end()}, "\r\n"),
+         "\r\n"},
+    };
+    for (const Case& c : cases) {
+        Put(c.bytes);
+        {
+            TRegistry registry;
+            ASSERT_TRUE(registry.OpenKey(kShowing, false)) << c.name;
+            EXPECT_EQ(registry.ReadInteger("ShowFullWindow"), 0) << c.name;
+            EXPECT_EQ(registry.ReadInteger("ShowIcon"), 2) << c.name;
+            EXPECT_FALSE(registry.ValueExists("AlwaysOnTop")) << c.name;
+            ASSERT_TRUE(registry.OpenKey(kPosition, true)) << c.name;
+            EXPECT_EQ(registry.ReadInteger("LeftCorner"), 100) << c.name;
+            ASSERT_TRUE(registry.OpenKey("SOFTWARE\\Other", false)) << c.name;
+            EXPECT_TRUE(registry.ValueExists("Name")) << c.name;
+            EXPECT_EQ(Bytes(), c.bytes) << c.name << ": reading never writes";
+        }
+        // Two runs: the second finds the first one's values in place.
+        for (int run = 1; run <= 2; ++run) {
+            TRegistry registry;
+            registry.WriteIntegers(save);
+            EXPECT_EQ(Bytes(), Joined(after, c.lineBreak)) << c.name << ", run " << run;
+            ASSERT_TRUE(registry.OpenKey(kPosition, false)) << c.name;
+            EXPECT_EQ(registry.ReadInteger("TopCorner"), 20) << c.name;
+        }
+        // A single value written by itself keeps the form too.
+        Put(c.bytes);
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(kShowing, false)) << c.name;
+        registry.WriteInteger("ShowIcon", 3);
+        std::vector<std::string> single = before;
+        single[10] = "\"ShowIcon\"=dword:00000003";
+        EXPECT_EQ(Bytes(), Joined(single, c.lineBreak)) << c.name;
+    }
+}
+
 TEST_F(Registry, WhereNewKeysAndValuesGo)
 {
     const std::string value = "\"ShowIcon\"=dword:00000000\r\n";
+    const std::string lfValue = "\"ShowIcon\"=dword:00000000\n";
     const std::string fresh = "REGEDIT4\r\n\r\n" + kShowingLine + "\r\n" + value + "\r\n";
     struct Case {
         const char* name;
@@ -219,19 +381,25 @@ TEST_F(Registry, WhereNewKeysAndValuesGo)
         {"byte order mark only", "\xEF\xBB\xBF", fresh},
         {"white space only", " \r\n\t\n\r\n", fresh},
         {"header without line break", "REGEDIT4", "REGEDIT4\r\n\r\n" + kShowingLine + "\r\n" + value + "\r\n"},
-        {"no header", "; notes\n", "; notes\n\r\n" + kShowingLine + "\r\n" + value + "\r\n"},
+        {"no header", "; notes\n", "; notes\n\n" + kShowingLine + "\n" + lfValue + "\n"},
+        {"no header, CR LF", "; notes\r\n", "; notes\r\n\r\n" + kShowingLine + "\r\n" + value + "\r\n"},
         {"unterminated last value", kShowingLine + "\r\n\"A\"=dword:1", kShowingLine + "\r\n\"A\"=dword:1\r\n" + value},
         {"before the blank lines of the key", kShowingLine + "\n\"A\"=dword:1\n\n\n[Other]\n",
-         kShowingLine + "\n\"A\"=dword:1\n" + value + "\n\n[Other]\n"},
+         kShowingLine + "\n\"A\"=dword:1\n" + lfValue + "\n\n[Other]\n"},
         {"into the key's last occurrence",
          kShowingLine + "\n\"A\"=dword:1\n[Other]\n[hkey_local_machine\\SOFTWARE\\VELK\\Zerkel\\Showing]\n",
-         kShowingLine + "\n\"A\"=dword:1\n[Other]\n[hkey_local_machine\\SOFTWARE\\VELK\\Zerkel\\Showing]\n" + value},
+         kShowingLine + "\n\"A\"=dword:1\n[Other]\n[hkey_local_machine\\SOFTWARE\\VELK\\Zerkel\\Showing]\n" +
+             lfValue},
         {"after binary data left open at the end", kShowingLine + "\n\"B\"=hex:01,\\\n",
-         kShowingLine + "\n\"B\"=hex:01,\\\n\r\n" + value},
+         kShowingLine + "\n\"B\"=hex:01,\\\n\n" + lfValue},
+        {"after binary data left open at the end, CR LF", kShowingLine + "\r\n\"B\"=hex:01,\\\r\n",
+         kShowingLine + "\r\n\"B\"=hex:01,\\\r\n\r\n" + value},
         {"over a string of the same name", kShowingLine + "\r\n\"showicon\"=\"2\"\r\n\"Z\"=dword:1\r\n",
          kShowingLine + "\r\n" + value + "\"Z\"=dword:1\r\n"},
         {"over binary data on two lines", kShowingLine + "\n\"ShowIcon\"=hex:01,\\\n 02\n\"Z\"=dword:1",
-         kShowingLine + "\n" + value + "\"Z\"=dword:1"},
+         kShowingLine + "\n" + lfValue + "\"Z\"=dword:1"},
+        {"a file of LF and CR LF", kShowingLine + "\n\"A\"=dword:1\r\n",
+         kShowingLine + "\r\n\"A\"=dword:1\r\n" + value},
     };
     for (const Case& c : cases) {
         fs::remove(File());
@@ -326,8 +494,15 @@ TEST_F(Registry, BinaryJunkNeverBreaksReadingOrWriting)
         registry.WriteInteger("AlwaysOnTop", -7);
         EXPECT_EQ(registry.ReadInteger("ShowIcon"), 7) << "seed " << seed;
         EXPECT_EQ(registry.ReadInteger("AlwaysOnTop"), -7) << "seed " << seed;
-        if (!keyInside) {
-            EXPECT_EQ(Bytes().substr(0, junk.size()), junk) << "seed " << seed;
+        // The file is written back with one line break throughout; the junk's
+        // lines stay as they were (junk that starts as UTF-16 would not).
+        const std::string written = Bytes();
+        EXPECT_LE(LineBreaksUsed(written).size(), 1u) << "seed " << seed;
+        if (!keyInside && !junk.starts_with("\xFF\xFE") && !junk.starts_with("\xFE\xFF")) {
+            const std::vector<std::string> old = Lines(junk);
+            const std::vector<std::string> now = Lines(written);
+            ASSERT_GE(now.size(), old.size()) << "seed " << seed;
+            EXPECT_TRUE(std::equal(old.begin(), old.end(), now.begin())) << "seed " << seed;
         }
     }
 }
@@ -359,8 +534,9 @@ TEST_F(Registry, KeysAreAddedToBigFilesAsToSmallOnes)
     };
     const Case cases[] = {
         {"without a last line break", filler + "x", filler + "x\r\n\r\n" + key},
-        {"with a last line break", filler + "x\n", filler + "x\n\r\n" + key},
-        {"ending in a blank line", filler + "x\n \n", filler + "x\n \n" + key},
+        // A file of both line breaks is written back with CR LF alone.
+        {"with a last line break", filler + "x\n", filler + "x\r\n\r\n" + key},
+        {"ending in a blank line", filler + "x\n \n", filler + "x\r\n \r\n" + key},
         {"white space only", std::string(FileText::kMapFrom, ' ') + "\n", "REGEDIT4\r\n\r\n" + key},
     };
     for (const Case& c : cases) {
@@ -427,6 +603,8 @@ TEST_F(Registry, WritingSeveralValuesAtOnceGivesTheFileOfSingleWrites)
         "\xEF\xBB\xBF"
         "REGEDIT4\r\n\r\n" +
             kPositionLine + "\r\n\r\n" + kShowingLine + "\r\n@=dword:00000001",
+        Utf16("REGEDIT4\r\n\r\n" + kShowingLine + "\r\n\"ShowIcon\"=dword:1\r\n", true),
+        "REGEDIT4\r\r" + kPositionLine + "\r\"TopCorner\"=dword:5\r",
     };
     for (const std::string& before : files) {
         Put(before);
