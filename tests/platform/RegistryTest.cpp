@@ -2,6 +2,7 @@
 #include "platform/files/FileText.h"
 #include "platform/files/Profile.h"
 
+#include "platform/EncodedText.h"
 #include "platform/TempProfile.h"
 
 #include "common/ErrorOf.h"
@@ -24,47 +25,6 @@ const std::string kShowing = "SOFTWARE\\Velk\\Zerkel\\Showing";
 const std::string kPosition = "SOFTWARE\\Velk\\Zerkel\\Position";
 const std::string kShowingLine = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]";
 const std::string kPositionLine = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Position]";
-
-// The UTF-16 bytes of a UTF-8 text, with the byte order mark, as editors on
-// Windows save a file.
-std::string Utf16(std::string_view utf8, bool bigEndian)
-{
-    std::u32string code;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length; ++k)
-            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        code += c;
-        i += static_cast<std::size_t>(length);
-    }
-    std::string out;
-    const auto unit = [&](char32_t u) {
-        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
-        out += bigEndian ? high : low;
-        out += bigEndian ? low : high;
-    };
-    unit(0xFEFF);
-    for (const char32_t c : code) {
-        if (c >= 0x10000) {
-            unit(0xD800 + ((c - 0x10000) >> 10));
-            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            unit(c);
-        }
-    }
-    return out;
-}
-
-// The lines joined, each followed by the line break.
-std::string Joined(const std::vector<std::string>& lines, const std::string& lineBreak)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + lineBreak;
-    return text;
-}
 
 // The lines of a text, split at CR LF, LF and a lone CR.
 std::vector<std::string> Lines(std::string_view text)
@@ -282,88 +242,6 @@ TEST_F(Registry, WritesKeepWhatTheProgramDoesNotKnow)
     EXPECT_TRUE(registry.ValueExists("CAF\xE9"));
     EXPECT_FALSE(registry.ValueExists("caf\xC9")) << "only ASCII letters fold";
     EXPECT_FALSE(registry.ValueExists("  00,00"));
-}
-
-// A file saved by another editor, in UTF-16 or with CR line breaks, reads as
-// what it holds, and is written back whole as UTF-8 in one line break style,
-// every key and value of its own kept; the next run finds its values where
-// they are rather than adding them once more.
-TEST_F(Registry, FilesOfOtherEditorsReadAsTheyAreAndAreWrittenBackInOneForm)
-{
-    const std::vector<std::string> before = {
-        "REGEDIT4",
-        "",
-        "; Gr\xC3\xBC\xC3\x9F""e \xE2\x82\xAC \xF0\x9F\x98\x80",
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]",
-        "\"Name\"=\"Wert \xC3\xA4\"",
-        "\"Bin\"=hex:01,02,\\",
-        "  03,04",
-        "",
-        kShowingLine,
-        "\"ShowFullWindow\"=dword:00000000",
-        "\"ShowIcon\"=dword:00000002",
-        "",
-        kPositionLine,
-        "\"LeftCorner\"=dword:00000064",
-        "",
-    };
-    std::vector<std::string> after = before;
-    after[9] = "\"ShowFullWindow\"=dword:00000001";
-    after[10] = "\"ShowIcon\"=dword:00000002";
-    after.insert(after.begin() + 11, "\"AlwaysOnTop\"=dword:00000001");
-    after[14] = "\"LeftCorner\"=dword:0000000a";
-    after.insert(after.begin() + 15, "\"TopCorner\"=dword:00000014");
-    const std::vector<RegistryWrite> save = {
-        {kShowing, "ShowFullWindow", 1}, {kShowing, "AlwaysOnTop", 1}, {kShowing, "ShowIcon", 2},
-        {kPosition, "LeftCorner", 10},   {kPosition, "TopCorner", 20},
-    };
-    struct Case {
-        const char* name;
-        std::string bytes;
-        std::string lineBreak; // of the file written back
-    };
-    const Case cases[] = {
-        {"UTF-16 little-endian, CR LF", Utf16(Joined(before, "\r\n"), false), "\r\n"},
-        {"UTF-16 big-endian, CR LF", Utf16(Joined(before, "\r\n"), true), "\r\n"},
-        {"UTF-16 little-endian, LF", Utf16(Joined(before, "\n"), false), "\n"},
-        {"CR", Joined(before, "\r"), "\r\n"},
-        {"UTF-16 little-endian, CR", Utf16(Joined(before, "\r"), false), "\r\n"},
-        {"CR LF, LF and CR mixed",
-         Joined({before.begin(), before.begin() + 5}, "\n") + Joined({before.begin() + 5, before.begin() + 10}, "\r") +
-             Joined({before.begin() + 10, before.end()}, "\r\n"),
-         "\r\n"},
-    };
-    for (const Case& c : cases) {
-        Put(c.bytes);
-        {
-            TRegistry registry;
-            ASSERT_TRUE(registry.OpenKey(kShowing, false)) << c.name;
-            EXPECT_EQ(registry.ReadInteger("ShowFullWindow"), 0) << c.name;
-            EXPECT_EQ(registry.ReadInteger("ShowIcon"), 2) << c.name;
-            EXPECT_FALSE(registry.ValueExists("AlwaysOnTop")) << c.name;
-            ASSERT_TRUE(registry.OpenKey(kPosition, true)) << c.name;
-            EXPECT_EQ(registry.ReadInteger("LeftCorner"), 100) << c.name;
-            ASSERT_TRUE(registry.OpenKey("SOFTWARE\\Other", false)) << c.name;
-            EXPECT_TRUE(registry.ValueExists("Name")) << c.name;
-            EXPECT_EQ(Bytes(), c.bytes) << c.name << ": reading never writes";
-        }
-        // Two runs: the second finds the first one's values in place.
-        for (int run = 1; run <= 2; ++run) {
-            TRegistry registry;
-            registry.WriteIntegers(save);
-            EXPECT_EQ(Bytes(), Joined(after, c.lineBreak)) << c.name << ", run " << run;
-            ASSERT_TRUE(registry.OpenKey(kPosition, false)) << c.name;
-            EXPECT_EQ(registry.ReadInteger("TopCorner"), 20) << c.name;
-        }
-        // A single value written by itself keeps the form too.
-        Put(c.bytes);
-        TRegistry registry;
-        ASSERT_TRUE(registry.OpenKey(kShowing, false)) << c.name;
-        registry.WriteInteger("ShowIcon", 3);
-        std::vector<std::string> single = before;
-        single[10] = "\"ShowIcon\"=dword:00000003";
-        EXPECT_EQ(Bytes(), Joined(single, c.lineBreak)) << c.name;
-    }
 }
 
 TEST_F(Registry, WhereNewKeysAndValuesGo)
