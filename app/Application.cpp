@@ -1,13 +1,11 @@
 #include "app/Application.h"
 
 #include "platform/ui/Dialogs.h"
-#include "platform/files/Profile.h"
 #include "app/AppStyle.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -128,8 +126,7 @@ void CloseOnTerminationRequest(QWidget* mainWindow)
 void SetApplicationIdentity()
 {
     // No application display name: the toolkit would append it to every
-    // window title, and the captions are exactly the program's own. The name
-    // also names the profile directory (~/.config/Zerkel).
+    // window title, and the captions are exactly the program's own.
     QCoreApplication::setApplicationName(QStringLiteral("Zerkel"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1"));
     // Ties the windows to the installed desktop entry (its icon and name in
@@ -141,5 +138,4 @@ void SetUpApplication()
 {
     SetApplicationIdentity();
     QApplication::setStyle(new TAppStyle);
-    SetProfileDirectory(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
 }

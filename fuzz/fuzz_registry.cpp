@@ -59,7 +59,8 @@ bool IsReadError(const CalcError& e, const std::string& name)
 
 // Names that read back once written: a key that is a line's name as it stands
 // (no line break, no blanks at the ends of its path) and a value name without
-// a line break. The program's own names are all such.
+// a line break (a CR alone breaks a line too). The program's own names are all
+// such.
 bool ReadsBackAsKey(std::string_view key)
 {
     while (key.starts_with('\\'))
@@ -71,7 +72,7 @@ bool ReadsBackAsKey(std::string_view key)
 
 bool ReadsBackAsName(std::string_view name)
 {
-    return name.find('\n') == std::string_view::npos;
+    return name.find_first_of("\r\n") == std::string_view::npos;
 }
 
 void Read(TRegistry& registry, const std::string& name)

@@ -1,40 +1,87 @@
 #include "platform/files/Profile.h"
 
 #include <cstdlib>
+#include <optional>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-std::filesystem::path& Current()
+constexpr const char* kProgramFolder = "Zerkel";
+// Room for a password database entry when the system does not say how much.
+constexpr long kPasswdBufferSize = 16384;
+
+std::optional<fs::path>& Current()
 {
-    static std::filesystem::path directory;
+    static std::optional<fs::path> directory;
     return directory;
 }
 
-std::filesystem::path DefaultDirectory()
+// An environment variable that names an absolute path; a relative one would
+// be taken from whatever folder the program was started in, so it counts as
+// unset, as the base directory rules of the desktop say.
+std::optional<fs::path> AbsoluteFromEnvironment(const char* name)
 {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
-        return std::filesystem::path(xdg) / "Zerkel";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".config" / "Zerkel";
-    return std::filesystem::temp_directory_path() / "Zerkel";
+    const char* value = std::getenv(name);
+    if (!value || *value != '/')
+        return std::nullopt;
+    return fs::path(value);
+}
+
+// The user's home folder as the password database has it, for a program
+// started without HOME (by a service manager, cron, env -i).
+std::optional<fs::path> HomeFromPasswordDatabase()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    if (size <= 0)
+        size = kPasswdBufferSize;
+    std::vector<char> buffer(static_cast<std::size_t>(size));
+    struct passwd entry = {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir ||
+        found->pw_dir[0] != '/')
+        return std::nullopt;
+    return fs::path(found->pw_dir);
+}
+
+// $XDG_CONFIG_HOME/Zerkel, else ~/.config/Zerkel with the home folder from
+// HOME or the password database. With no home folder at all there is no
+// profile (an empty path): nothing is read, and every write fails and is
+// reported, rather than the files going to a folder of someone else's.
+fs::path DefaultDirectory()
+{
+    if (const auto config = AbsoluteFromEnvironment("XDG_CONFIG_HOME"))
+        return *config / kProgramFolder;
+    auto home = AbsoluteFromEnvironment("HOME");
+    if (!home)
+        home = HomeFromPasswordDatabase();
+    if (!home)
+        return {};
+    return *home / ".config" / kProgramFolder;
 }
 
 } // namespace
 
-void SetProfileDirectory(const std::filesystem::path& directory)
+void SetProfileDirectory(const fs::path& directory)
 {
     Current() = directory;
 }
 
-std::filesystem::path ProfileDirectory()
+fs::path ProfileDirectory()
 {
-    if (Current().empty())
+    if (!Current())
         Current() = DefaultDirectory();
-    return Current();
+    return *Current();
 }
 
-std::filesystem::path ProfileFile(const std::string& fileName)
+fs::path ProfileFile(const std::string& fileName)
 {
-    const std::filesystem::path name(fileName);
-    return name.has_parent_path() ? name : ProfileDirectory() / name;
+    const fs::path name(fileName);
+    if (name.has_parent_path())
+        return name;
+    const fs::path directory = ProfileDirectory();
+    return directory.empty() ? fs::path() : directory / name;
 }

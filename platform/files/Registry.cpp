@@ -21,6 +21,17 @@ namespace {
     throw CalcError("Failed to set data for '" + name + "'");
 }
 
+// Reads the file in the one form every write keeps it in (see InOneForm), so
+// a file from another editor reads as what it is and is written back whole
+// in that form, never with lines of another form added to it.
+FileState ReadSettings(const std::filesystem::path& path, FileText& text)
+{
+    const FileState state = ReadWholeFile(path, text);
+    if (state == FileState::Read && !InOneForm(text.View()))
+        text = FileText(ToOneForm(text.View()));
+    return state;
+}
+
 } // namespace
 
 TRegistry::TRegistry(std::string fileName) : path_(ProfileFile(fileName))
@@ -33,7 +44,7 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate)
     CloseKey();
     try {
         FileText text;
-        if (ReadWholeFile(path_, text) == FileState::Unreadable)
+        if (ReadSettings(path_, text) == FileState::Unreadable)
             return false;
         std::string keyPath = KeyPath(key);
         if (!Locate(text.View(), keyPath, nullptr).keyFound) {
@@ -102,7 +113,7 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value)
     try {
         FileText old;
         // A file we cannot read must not be replaced by one that lacks its contents.
-        if (ReadWholeFile(path_, old) != FileState::Unreadable) {
+        if (ReadSettings(path_, old) != FileState::Unreadable) {
             std::string text = WithValue(WithKey(old.TakeForEdit(), currentKey_), currentKey_, name, value);
             written = ReplaceFile(path_, text);
             if (written)
@@ -122,7 +133,7 @@ void TRegistry::WriteIntegers(const std::vector<RegistryWrite>& writes)
     bool written = false;
     try {
         FileText old;
-        if (ReadWholeFile(path_, old) != FileState::Unreadable) {
+        if (ReadSettings(path_, old) != FileState::Unreadable) {
             std::string text = old.TakeForEdit();
             for (const RegistryWrite& write : writes) {
                 const std::string keyPath = KeyPath(write.key);

@@ -23,10 +23,11 @@ struct RegistryWrite {
 //   [HKEY_LOCAL_MACHINE\SOFTWARE\Velk\Zerkel\Showing]
 //   "ShowIcon"=dword:00000002
 //
-// Reading: lines end in LF or CR LF; a leading UTF-8 byte order mark is
-// skipped; key and value names match case-insensitively (ASCII; other bytes,
-// UTF-8 or not, must be equal); white space around lines and around "=" is
-// ignored. When a key or a value occurs more than once, they merge as an import
+// Reading: lines end in CR LF, LF or CR; a leading UTF-8 byte order mark is
+// skipped, and a file in UTF-16 (with its byte order mark, as editors on
+// Windows save it) is read as its text; key and value names match
+// case-insensitively (ASCII; other bytes, UTF-8 or not, must be equal); white
+// space around lines and around "=" is ignored. When a key or a value occurs more than once, they merge as an import
 // of the file would: the last occurrence of a value counts. A value's data of
 // the form dword:<1 to 8 hex digits> is a REG_DWORD; any other data (a
 // "string", hex:..., -) makes it a value of another type. Reading tolerates
@@ -36,7 +37,9 @@ struct RegistryWrite {
 // (ReplaceFile), so the file on disk is always the whole truth. A write changes
 // only its own value's lines (or adds a line at the end of its key, or the key
 // at the end of the file); other keys, values, comments and lines we do not
-// understand keep every byte. Lines are written with CR LF, numbers as 8
+// understand keep every byte, except that a file is written back whole in one
+// form: UTF-8 with one line break throughout, LF in a file of bare LF line
+// breaks and otherwise CR LF (see regtext::InOneForm). Numbers are written as 8
 // lower-case hex digits (a negative number as its 32-bit two's complement),
 // and a new file starts with "REGEDIT4" and a blank line, with a blank line
 // after each key.

@@ -1,5 +1,6 @@
 #include "platform/files/RegistryText.h"
 
+#include "platform/files/TextEncoding.h"
 #include "platform/files/TextLines.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@ constexpr std::string_view kFileHeader = "REGEDIT4";
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr std::string_view kRootKey = "HKEY_LOCAL_MACHINE";
 constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kUnixLineBreak = "\n";
 constexpr std::string_view kDwordPrefix = "dword:";
 constexpr std::size_t kDwordDigits = 8;
 // The value name "@" stands for a key's unnamed value.
@@ -103,9 +105,45 @@ private:
     LineReader lines_;
 };
 
+// ---- the file's form -----------------------------------------------------------
+
+struct LineBreaks {
+    std::size_t crlf = 0;
+    std::size_t lf = 0; // bare
+    std::size_t cr = 0; // lone
+};
+
+LineBreaks CountLineBreaks(std::string_view text)
+{
+    LineBreaks n;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++n.lf;
+        } else if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++n.crlf;
+                ++i;
+            } else {
+                ++n.cr;
+            }
+        }
+    }
+    return n;
+}
+
+std::string_view LineBreakFor(const LineBreaks& n)
+{
+    return n.lf > 0 && n.crlf == 0 && n.cr == 0 ? kUnixLineBreak : kLineBreak;
+}
+
+bool IsUtf16(std::string_view text)
+{
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
+
 // ---- writing the file ----------------------------------------------------------
 
-std::string ValueLine(const std::string& name, std::int32_t value)
+std::string ValueLine(const std::string& name, std::int32_t value, std::string_view lineBreak)
 {
     std::string line;
     if (name.empty()) {
@@ -121,7 +159,7 @@ std::string ValueLine(const std::string& name, std::int32_t value)
     }
     char digits[kDwordDigits + 1];
     std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(static_cast<std::uint32_t>(value)));
-    return line.append("=").append(kDwordPrefix).append(digits).append(kLineBreak);
+    return line.append("=").append(kDwordPrefix).append(digits).append(lineBreak);
 }
 
 // The text's last line, without its line break.
@@ -136,6 +174,40 @@ std::string_view LastLine(std::string_view text)
 } // namespace
 
 namespace regtext {
+
+std::string_view LineBreakOf(std::string_view text)
+{
+    return LineBreakFor(CountLineBreaks(text));
+}
+
+bool InOneForm(std::string_view text)
+{
+    if (IsUtf16(text))
+        return false;
+    const LineBreaks n = CountLineBreaks(text);
+    return LineBreakFor(n) == kUnixLineBreak || (n.lf == 0 && n.cr == 0);
+}
+
+std::string ToOneForm(std::string_view text)
+{
+    const std::optional<std::string> decoded = Utf16ToUtf8(text);
+    const std::string_view in = decoded ? std::string_view(*decoded) : text;
+    const std::string_view lineBreak = LineBreakOf(in);
+    std::string out;
+    out.reserve(in.size() + in.size() / 16);
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] == '\r') {
+            if (i + 1 < in.size() && in[i + 1] == '\n')
+                ++i;
+            out.append(lineBreak);
+        } else if (in[i] == '\n') {
+            out.append(lineBreak);
+        } else {
+            out += in[i];
+        }
+    }
+    return out;
+}
 
 Location Locate(std::string_view text, std::string_view keyPath, const std::string* valueName)
 {
@@ -207,17 +279,19 @@ KeyAddition AddedKey(std::string_view text, const std::string& keyPath)
     if (body.starts_with(kBom))
         body.remove_prefix(kBom.size());
     KeyAddition added;
+    std::string_view lineBreak = kLineBreak;
     if (body.find_first_not_of(kWhiteSpace) == std::string_view::npos) {
         added.afresh = true;
-        added.text.assign(kFileHeader).append(kLineBreak).append(kLineBreak);
+        added.text.assign(kFileHeader).append(lineBreak).append(lineBreak);
     } else {
+        lineBreak = LineBreakOf(text);
         // The key goes after a blank line, on a line of its own.
         if (!text.ends_with('\n'))
-            added.text.append(kLineBreak);
+            added.text.append(lineBreak);
         if (!Trim(LastLine(text)).empty())
-            added.text.append(kLineBreak);
+            added.text.append(lineBreak);
     }
-    added.text.append("[").append(keyPath).append("]").append(kLineBreak).append(kLineBreak);
+    added.text.append("[").append(keyPath).append("]").append(lineBreak).append(lineBreak);
     return added;
 }
 
@@ -235,7 +309,8 @@ std::string WithKey(std::string text, const std::string& keyPath)
 std::string WithValue(std::string text, const std::string& keyPath, const std::string& name, std::int32_t value)
 {
     const Location at = Locate(text, keyPath, &name);
-    const std::string line = ValueLine(name, value);
+    const std::string_view lineBreak = LineBreakOf(text);
+    const std::string line = ValueLine(name, value, lineBreak);
     if (at.valueFound) {
         text.replace(at.valueStart, at.valueNext - at.valueStart, line);
         return text;
@@ -244,9 +319,9 @@ std::string WithValue(std::string text, const std::string& keyPath, const std::s
     // A line added after an unterminated last line must not run on from it,
     // nor become the next line of binary data left open at the end.
     if (at.insertAt == text.size() && !text.empty() && !text.ends_with('\n'))
-        added.append(kLineBreak);
+        added.append(lineBreak);
     if (at.insertAfterOpenEnd)
-        added.append(kLineBreak);
+        added.append(lineBreak);
     text.insert(at.insertAt, added.append(line));
     return text;
 }

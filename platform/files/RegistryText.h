@@ -21,6 +21,21 @@ struct Location {
     std::string_view data;
 };
 
+// A file is kept in one form: UTF-8 (or the bytes it holds, which are never
+// guessed at), with one line break throughout. That line break is LF in a
+// file whose every line break is a bare LF, as editors on Linux write it, and
+// otherwise CR LF, the format's own.
+std::string_view LineBreakOf(std::string_view text);
+
+// Whether the text is in that form: not UTF-16, and no line break but the one
+// LineBreakOf gives.
+bool InOneForm(std::string_view text);
+
+// The text in that form: UTF-16 (with its byte order mark) as UTF-8, and every
+// line break, be it CR LF, LF or a lone CR, made the one of the result. Every
+// line stays as it was in all else.
+std::string ToOneForm(std::string_view text);
+
 // Finds the key and, when one is named, its value; of a value given more than
 // once the last counts, as an import of the file would take it.
 Location Locate(std::string_view text, std::string_view keyPath, const std::string* valueName);

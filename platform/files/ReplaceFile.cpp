@@ -135,6 +135,24 @@ void RemoveStaleTemporariesIn(const fs::path& directory, const std::string& file
     }
 }
 
+// Whether the file may be replaced. The rename that replaces it needs only
+// the right to write its directory, so without this a file the user made
+// read-only (chmod a-w), or another user's file in a shared directory, would
+// be replaced all the same. A file without any write bit is left alone by
+// everyone, root too: root may write anything, but a file made read-only says
+// "do not change me" to whoever runs the program. A file that does not exist
+// yet may be created.
+bool MayReplace(const fs::path& target)
+{
+    struct stat info = {};
+    if (::stat(target.c_str(), &info) != 0)
+        return errno == ENOENT;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return false;
+    // The effective ids decide, as for an open() of the file for writing.
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 // Opens a regular file for reading; O_NONBLOCK: a pipe or device in its place
 // must not block us. Gives -1 with the state to report when it cannot.
 int OpenRegularFile(const fs::path& path, std::size_t& size, FileState& failure)
@@ -220,7 +238,7 @@ bool ReplaceFile(const fs::path& file, const std::string& text)
 bool ReplaceFile(const fs::path& file, std::initializer_list<std::string_view> pieces)
 {
     const fs::path target = FinalTarget(file);
-    if (target.empty() || !target.has_filename())
+    if (target.empty() || !target.has_filename() || !MayReplace(target))
         return false;
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code ec;

@@ -19,7 +19,8 @@ FileState ReadWholeFile(const std::filesystem::path& path, FileText& text);
 // beside it, made durable, then renamed over the file, so readers see the old
 // file or the new one, never a mixture. A symbolic link is written through to
 // its target, so the link survives. The new file keeps the old one's
-// permissions. Temporaries of the file that killed writers left behind are
+// permissions. A file that may not be written (no write bit at all, for root
+// too, or none for this user) is not replaced. Temporaries of the file that killed writers left behind are
 // removed first. Returns false (and leaves the file as it was) on any failure.
 bool ReplaceFile(const std::filesystem::path& file, const std::string& text);
 // The same, with the new contents given as pieces written one after another,

@@ -12,6 +12,12 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr char32_t kHighSurrogates = 0xD800;
+constexpr char32_t kLowSurrogates = 0xDC00;
+constexpr char32_t kPastSurrogates = 0xE000;
+constexpr char32_t kSupplementaryPlanes = 0x10000;
+
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -19,8 +25,13 @@ void AppendUtf8(std::string& out, char32_t c)
     } else if (c < 0x800) {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < kSupplementaryPlanes) {
         out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
@@ -83,4 +94,36 @@ std::string Windows1252ToUtf8(std::string_view text)
 std::string ToUtf8(std::string_view text)
 {
     return IsUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
+}
+
+std::optional<std::string> Utf16ToUtf8(std::string_view text)
+{
+    bool bigEndian = false;
+    if (text.starts_with("\xFE\xFF"))
+        bigEndian = true;
+    else if (!text.starts_with("\xFF\xFE"))
+        return std::nullopt;
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const auto first = static_cast<unsigned char>(text[i]);
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        return bigEndian ? char32_t(first << 8 | second) : char32_t(second << 8 | first);
+    };
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 2;
+    for (; i + 1 < text.size(); i += 2) {
+        const char32_t c = unit(i);
+        if (c < kHighSurrogates || c >= kPastSurrogates) {
+            AppendUtf8(out, c);
+        } else if (c < kLowSurrogates && i + 3 < text.size() && unit(i + 2) >= kLowSurrogates &&
+                   unit(i + 2) < kPastSurrogates) {
+            AppendUtf8(out, kSupplementaryPlanes + ((c - kHighSurrogates) << 10) + (unit(i + 2) - kLowSurrogates));
+            i += 2;
+        } else {
+            AppendUtf8(out, kReplacementCharacter);
+        }
+    }
+    if (i < text.size())
+        AppendUtf8(out, kReplacementCharacter);
+    return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,8 @@ std::string Windows1252ToUtf8(std::string_view text);
 // Text that is UTF-8 stays as it is; anything else was written by an older
 // version of the program, which wrote Windows-1252, and is read as that.
 std::string ToUtf8(std::string_view text);
+
+// Text that starts with a UTF-16 byte order mark, little- or big-endian (as
+// editors on Windows save it), in UTF-8 without the mark; nullopt for any
+// other text. A lone surrogate, or an odd byte at the end, becomes U+FFFD.
+std::optional<std::string> Utf16ToUtf8(std::string_view text);

@@ -2,6 +2,7 @@
 #include "platform/files/FileText.h"
 #include "platform/files/Profile.h"
 
+#include "platform/EncodedText.h"
 #include "platform/TempProfile.h"
 
 #include "common/ErrorOf.h"
@@ -11,6 +12,8 @@
 #include <climits>
 #include <functional>
 #include <random>
+#include <set>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -22,6 +25,41 @@ const std::string kShowing = "SOFTWARE\\Velk\\Zerkel\\Showing";
 const std::string kPosition = "SOFTWARE\\Velk\\Zerkel\\Position";
 const std::string kShowingLine = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]";
 const std::string kPositionLine = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Position]";
+
+// The lines of a text, split at CR LF, LF and a lone CR.
+std::vector<std::string> Lines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            lines.push_back(std::move(line));
+            line.clear();
+        } else {
+            line += text[i];
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// The kinds of line break a text holds: "CR LF", "LF", "CR".
+std::set<std::string> LineBreaksUsed(std::string_view text)
+{
+    std::set<std::string> used;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            used.insert("CR LF"), ++i;
+        else if (text[i] == '\r')
+            used.insert("CR");
+        else if (text[i] == '\n')
+            used.insert("LF");
+    }
+    return used;
+}
 
 class Registry : public TempProfileTest {
 protected:
@@ -178,24 +216,25 @@ TEST_F(Registry, WritesKeepWhatTheProgramDoesNotKnow)
     registry.WriteInteger("AlwaysOnTop", 1);
     ASSERT_TRUE(registry.OpenKey(kPosition, true));
     registry.WriteInteger("LeftCorner", 10);
+    // The file's own LF line breaks go on in the lines added.
     EXPECT_EQ(Bytes(), "REGEDIT4\n"
                        "\n"
                        "; caf\xE9 notes\n" +
                            kShowingLine +
                            "\n"
                            "\"Caf\xE9\"=\"cr\xE8me\"\n"
-                           "\"ShowIcon\"=dword:00000002\r\n"
+                           "\"ShowIcon\"=dword:00000002\n"
                            "\"Unknown\"=dword:00000007\n"
-                           "\"AlwaysOnTop\"=dword:00000001\r\n"
+                           "\"AlwaysOnTop\"=dword:00000001\n"
                            "\n"
                            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other\xFF]\n"
                            "@=\"default\"\n"
                            "\"ShowIcon\"=dword:00000001\n"
-                           "\r\n" +
+                           "\n" +
                            kPositionLine +
-                           "\r\n"
-                           "\"LeftCorner\"=dword:0000000a\r\n"
-                           "\r\n");
+                           "\n"
+                           "\"LeftCorner\"=dword:0000000a\n"
+                           "\n");
     ASSERT_TRUE(registry.OpenKey("SOFTWARE\\Other\xFF", false));
     EXPECT_EQ(registry.ReadInteger("ShowIcon"), 1);
     EXPECT_TRUE(registry.ValueExists(""));
@@ -208,6 +247,7 @@ TEST_F(Registry, WritesKeepWhatTheProgramDoesNotKnow)
 TEST_F(Registry, WhereNewKeysAndValuesGo)
 {
     const std::string value = "\"ShowIcon\"=dword:00000000\r\n";
+    const std::string lfValue = "\"ShowIcon\"=dword:00000000\n";
     const std::string fresh = "REGEDIT4\r\n\r\n" + kShowingLine + "\r\n" + value + "\r\n";
     struct Case {
         const char* name;
@@ -219,19 +259,25 @@ TEST_F(Registry, WhereNewKeysAndValuesGo)
         {"byte order mark only", "\xEF\xBB\xBF", fresh},
         {"white space only", " \r\n\t\n\r\n", fresh},
         {"header without line break", "REGEDIT4", "REGEDIT4\r\n\r\n" + kShowingLine + "\r\n" + value + "\r\n"},
-        {"no header", "; notes\n", "; notes\n\r\n" + kShowingLine + "\r\n" + value + "\r\n"},
+        {"no header", "; notes\n", "; notes\n\n" + kShowingLine + "\n" + lfValue + "\n"},
+        {"no header, CR LF", "; notes\r\n", "; notes\r\n\r\n" + kShowingLine + "\r\n" + value + "\r\n"},
         {"unterminated last value", kShowingLine + "\r\n\"A\"=dword:1", kShowingLine + "\r\n\"A\"=dword:1\r\n" + value},
         {"before the blank lines of the key", kShowingLine + "\n\"A\"=dword:1\n\n\n[Other]\n",
-         kShowingLine + "\n\"A\"=dword:1\n" + value + "\n\n[Other]\n"},
+         kShowingLine + "\n\"A\"=dword:1\n" + lfValue + "\n\n[Other]\n"},
         {"into the key's last occurrence",
          kShowingLine + "\n\"A\"=dword:1\n[Other]\n[hkey_local_machine\\SOFTWARE\\VELK\\Zerkel\\Showing]\n",
-         kShowingLine + "\n\"A\"=dword:1\n[Other]\n[hkey_local_machine\\SOFTWARE\\VELK\\Zerkel\\Showing]\n" + value},
+         kShowingLine + "\n\"A\"=dword:1\n[Other]\n[hkey_local_machine\\SOFTWARE\\VELK\\Zerkel\\Showing]\n" +
+             lfValue},
         {"after binary data left open at the end", kShowingLine + "\n\"B\"=hex:01,\\\n",
-         kShowingLine + "\n\"B\"=hex:01,\\\n\r\n" + value},
+         kShowingLine + "\n\"B\"=hex:01,\\\n\n" + lfValue},
+        {"after binary data left open at the end, CR LF", kShowingLine + "\r\n\"B\"=hex:01,\\\r\n",
+         kShowingLine + "\r\n\"B\"=hex:01,\\\r\n\r\n" + value},
         {"over a string of the same name", kShowingLine + "\r\n\"showicon\"=\"2\"\r\n\"Z\"=dword:1\r\n",
          kShowingLine + "\r\n" + value + "\"Z\"=dword:1\r\n"},
         {"over binary data on two lines", kShowingLine + "\n\"ShowIcon\"=hex:01,\\\n 02\n\"Z\"=dword:1",
-         kShowingLine + "\n" + value + "\"Z\"=dword:1"},
+         kShowingLine + "\n" + lfValue + "\"Z\"=dword:1"},
+        {"a file of LF and CR LF", kShowingLine + "\n\"A\"=dword:1\r\n",
+         kShowingLine + "\r\n\"A\"=dword:1\r\n" + value},
     };
     for (const Case& c : cases) {
         fs::remove(File());
@@ -326,8 +372,15 @@ TEST_F(Registry, BinaryJunkNeverBreaksReadingOrWriting)
         registry.WriteInteger("AlwaysOnTop", -7);
         EXPECT_EQ(registry.ReadInteger("ShowIcon"), 7) << "seed " << seed;
         EXPECT_EQ(registry.ReadInteger("AlwaysOnTop"), -7) << "seed " << seed;
-        if (!keyInside) {
-            EXPECT_EQ(Bytes().substr(0, junk.size()), junk) << "seed " << seed;
+        // The file is written back with one line break throughout; the junk's
+        // lines stay as they were (junk that starts as UTF-16 would not).
+        const std::string written = Bytes();
+        EXPECT_LE(LineBreaksUsed(written).size(), 1u) << "seed " << seed;
+        if (!keyInside && !junk.starts_with("\xFF\xFE") && !junk.starts_with("\xFE\xFF")) {
+            const std::vector<std::string> old = Lines(junk);
+            const std::vector<std::string> now = Lines(written);
+            ASSERT_GE(now.size(), old.size()) << "seed " << seed;
+            EXPECT_TRUE(std::equal(old.begin(), old.end(), now.begin())) << "seed " << seed;
         }
     }
 }
@@ -359,8 +412,9 @@ TEST_F(Registry, KeysAreAddedToBigFilesAsToSmallOnes)
     };
     const Case cases[] = {
         {"without a last line break", filler + "x", filler + "x\r\n\r\n" + key},
-        {"with a last line break", filler + "x\n", filler + "x\n\r\n" + key},
-        {"ending in a blank line", filler + "x\n \n", filler + "x\n \n" + key},
+        // A file of both line breaks is written back with CR LF alone.
+        {"with a last line break", filler + "x\n", filler + "x\r\n\r\n" + key},
+        {"ending in a blank line", filler + "x\n \n", filler + "x\r\n \r\n" + key},
         {"white space only", std::string(FileText::kMapFrom, ' ') + "\n", "REGEDIT4\r\n\r\n" + key},
     };
     for (const Case& c : cases) {
@@ -427,6 +481,8 @@ TEST_F(Registry, WritingSeveralValuesAtOnceGivesTheFileOfSingleWrites)
         "\xEF\xBB\xBF"
         "REGEDIT4\r\n\r\n" +
             kPositionLine + "\r\n\r\n" + kShowingLine + "\r\n@=dword:00000001",
+        Utf16("REGEDIT4\r\n\r\n" + kShowingLine + "\r\n\"ShowIcon\"=dword:1\r\n", true),
+        "REGEDIT4\r\r" + kPositionLine + "\r\"TopCorner\"=dword:5\r",
     };
     for (const std::string& before : files) {
         Put(before);

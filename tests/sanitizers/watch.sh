@@ -4,11 +4,19 @@
 # a sanitized build go to files of their own, and the test fails when one is
 # there. A build without sanitizers writes none. Source this file.
 
+sanitizer_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
 # Sends the reports of every program started from here on to files in the
 # directory given.
 sanitizer_watch()
 {
     sanitizer_logs="$1/sanitizer"
+    # Leaks inside third-party libraries are not ours (see lsan.supp); ctest
+    # passes the file already, a script run by hand gets it here.
+    case ":${LSAN_OPTIONS-}:" in
+    *:suppressions=*) ;;
+    *) export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$sanitizer_dir/lsan.supp" ;;
+    esac
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$sanitizer_logs"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$sanitizer_logs"
 }

@@ -179,13 +179,17 @@ bool OwnKey(const std::string& file, std::string_view line)
 }
 
 // The lines of the file that are none of the program's own, blank lines left
-// out (a section or key added at the end brings one), in file order.
+// out (a section or key added at the end brings one), in file order. In the
+// settings file a lone CR ends a line too (it is written back with CR LF).
 std::vector<std::string_view> OtherLines(const std::string& file, std::string_view text)
 {
     std::vector<std::string_view> lines;
     bool own = false;
+    const char* lineEnds = file == kRegistry ? "\r\n" : "\n";
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t lf = text.find('\n', pos);
+        std::size_t lf = text.find_first_of(lineEnds, pos);
+        if (lf != std::string_view::npos && text[lf] == '\r' && lf + 1 < text.size() && text[lf + 1] == '\n')
+            ++lf;
         const std::string_view line =
             TrimmedLine(text.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos));
         pos = lf == std::string_view::npos ? text.size() : lf + 1;
@@ -294,6 +298,7 @@ std::vector<Case> Cases()
         {"Value5MB", Reads::HugeValue, true},      {"Sections100k", Reads::Valid, true},
         {"Directory", Reads::Nothing, false},      {"SymlinkLoop", Reads::Nothing, false},
         {"DanglingSymlink", Reads::Nothing, true}, {"NoReadPermission", Reads::Nothing, false},
+        {"ReadOnlyFile", Reads::Valid, false},
     };
     std::vector<Case> cases;
     for (const std::string& file : {kPocket, kButtons, kRegistry})
@@ -354,7 +359,7 @@ protected:
             hostile = WithHugeValue(f);
         else if (name == "Sections100k")
             hostile = WithManySections(f);
-        else if (name == "NoReadPermission")
+        else if (name == "NoReadPermission" || name == "ReadOnlyFile")
             hostile = ValidFile(f);
         if (!hostile.empty())
             Put(f, hostile);
@@ -368,6 +373,11 @@ protected:
             fs::create_symlink("dotfiles/" + f, Path(f));
         } else if (name == "NoReadPermission") {
             fs::permissions(Path(f), fs::perms::none);
+        } else if (name == "ReadOnlyFile") {
+            // chmod a-w in a directory the user may write: the file, not the
+            // directory, says it must not be changed.
+            fs::permissions(Path(f), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
         } else if (name == "ReadOnlyDirectory") {
             fs::permissions(Dir(), fs::perms::owner_read | fs::perms::owner_exec);
         } else if (name == "FullFileSystem") {
@@ -549,7 +559,7 @@ TEST_P(HostileFiles, TheProgramStartsWorksAndKeepsWhatItMay)
     // a file the save could not write reads as before.
     Start("next start");
     EXPECT_EQ(TakeMessages(), QStringList{});
-    const bool unreadable = c.name != std::string("NoReadPermission");
+    const bool unreadable = c.name != std::string("NoReadPermission") && c.name != std::string("ReadOnlyFile");
     for (const std::string& f : all) {
         const Reads reads = f == c.file ? c.reads : Reads::Valid;
         if (f != c.file || c.writable)
