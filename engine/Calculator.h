@@ -62,7 +62,7 @@ public:
     double ParseDecimal(const std::string& text) const;
     double RadixTextToValue(const std::string& text, int radix) const;
     // The value of the entry, as a formula's X reads it.
-    double EntryValue() { return DisplayTextToValue(EntryText); }
+    double EntryValue();
 
     // ---- the entry from outside the keypad ----
     // Reads a pasted text (trimmed, at most kLongestPaste characters) into the entry.

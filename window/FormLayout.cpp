@@ -223,6 +223,33 @@ void TFormMain::CreateControls()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    CreateStatusBar();
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kFullClient - QSize(0, kStatusBarHeight));
+    setCentralWidget(client);
+
+    Bevel1 = AddBevel(client, "Bevel1", 3, 1, 204, 222);
+    Bevel2 = AddBevel(client, "Bevel2", 4, 226, 477, 143);
+    Bevel3 = AddBevel(client, "Bevel3", 484, 0, 112, 369);
+    CreateDisplayPanel(client);
+    CreateKeypad(client);
+    CreateCustomButtons(client);
+    CreateRadioGroups(client);
+    CreatePocketList(client);
+    Bevel1->lower();
+    Bevel2->lower();
+    Bevel3->lower();
+
+    // A fixed border: the window keeps the size of its contents.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    DescribeControls();
+}
+
+// The status bar: one panel with the history of the calculation.
+void TFormMain::CreateStatusBar()
+{
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -235,16 +262,11 @@ void TFormMain::CreateControls()
     StatusPanel0->setMinimumWidth(0);
     StatusBar1->addWidget(StatusPanel0, 1);
     setStatusBar(StatusBar1);
+}
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(kFullClient - QSize(0, kStatusBarHeight));
-    setCentralWidget(client);
-
-    Bevel1 = AddBevel(client, "Bevel1", 3, 1, 204, 222);
-    Bevel2 = AddBevel(client, "Bevel2", 4, 226, 477, 143);
-    Bevel3 = AddBevel(client, "Bevel3", 484, 0, 112, 369);
-
+// The display: the entry, and below it the memory, the left operand and the operator.
+void TFormMain::CreateDisplayPanel(QWidget* client)
+{
     DisplayPanel = new QFrame(client);
     DisplayPanel->setObjectName(QStringLiteral("DisplayPanel"));
     DisplayPanel->setGeometry(7, 8, kPanelWidth, 52);
@@ -274,7 +296,11 @@ void TFormMain::CreateControls()
                              kPanelWidth - kPanelFrame - kOperatorLeft, 13, Qt::AlignRight);
     for (QLabel* label : {Memory, Stack, CurOperatorST})
         label->setFont(small);
+}
 
+// The keypad's 63 buttons, in their colours; the picture keys with their pictures.
+void TFormMain::CreateKeypad(QWidget* client)
+{
     // The captions keep their colours, in a readable tint on a dark face.
     auto* captions = new TCaptionColours(client);
     QFont keyFont = font();
@@ -312,7 +338,11 @@ void TFormMain::CreateControls()
         button->setToolTip(QString::fromLatin1(p.hint));
     }
 
-    // The custom buttons, in a column inside the right-hand frame.
+}
+
+// The custom buttons, in a column inside the right-hand frame.
+void TFormMain::CreateCustomButtons(QWidget* client)
+{
     for (int i = 0; i < cmd::kCustomButtonCount; ++i) {
         auto* button = new TBitBtn(QStringLiteral("Empty"), client);
         button->setObjectName(QStringLiteral("BitBtn%1").arg(cmd::kFirstCustomButton + i));
@@ -323,6 +353,11 @@ void TFormMain::CreateControls()
         connect(button, &TBitBtn::MouseUp, this, [this] { RunGuarded([this] { MouseUpTotal(); }); });
     }
 
+}
+
+// The radix and the angle unit.
+void TFormMain::CreateRadioGroups(QWidget* client)
+{
     RadioGroupIschisl = AddRadioGroup(client, "RadioGroupIschisl", {"Hex", "Dec", "Oct", "Bin"}, radix::kDecItem, 8,
                                       232, 233, 33, IschislButtons);
     connect(IschislButtons, &QButtonGroup::idToggled, this, [this](int item, bool checked) {
@@ -336,6 +371,11 @@ void TFormMain::CreateControls()
             RadioGroupGradClick(unit);
     });
 
+}
+
+// The pocket: the saved values with their comments.
+void TFormMain::CreatePocketList(QWidget* client)
+{
     ListViewPocket = new QTreeWidget(client);
     ListViewPocket->setObjectName(QStringLiteral("ListViewPocket"));
     ListViewPocket->setGeometry(208, 0, 273, 217);
@@ -355,13 +395,4 @@ void TFormMain::CreateControls()
     pocketPalette.setColor(QPalette::Inactive, QPalette::Highlight, pocketPalette.color(QPalette::Base));
     pocketPalette.setColor(QPalette::Inactive, QPalette::HighlightedText, pocketPalette.color(QPalette::Text));
     ListViewPocket->setPalette(pocketPalette);
-
-    Bevel1->lower();
-    Bevel2->lower();
-    Bevel3->lower();
-
-    // A fixed border: the window keeps the size of its contents.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    DescribeControls();
 }

@@ -139,6 +139,12 @@ private:
 
     // ---- window/FormLayout.cpp ----
     void CreateControls();
+    void CreateStatusBar();
+    void CreateDisplayPanel(QWidget* client);
+    void CreateKeypad(QWidget* client);
+    void CreateCustomButtons(QWidget* client);
+    void CreateRadioGroups(QWidget* client);
+    void CreatePocketList(QWidget* client);
 
     // ---- window/FormAccessibility.cpp ----
     void DescribeControls();

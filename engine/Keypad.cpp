@@ -1,4 +1,4 @@
-// The calculator's state, number entry, the radix and the entry set from outside the keypad.
+// The keypad: number entry, the radix, and the entry set from outside the keypad.
 #include "engine/Calculator.h"
 
 #include "engine/NumberText.h"
@@ -24,17 +24,6 @@ void TCalculator::ClearParenStack()
     for (ParenLevel& level : ParenStack)
         level.SavedOperator.clear();
     ParenDepth = -1;
-}
-
-void TCalculator::SetSeparator(const std::string& separator)
-{
-    Separator_ = separator.empty() ? std::string(".") : separator;
-}
-
-void TCalculator::SetEntryText(const std::string& text)
-{
-    EntryText = text;
-    Display_.ShowEntry(EntryText);
 }
 
 void TCalculator::Press(int n)
@@ -90,33 +79,6 @@ void TCalculator::BackspaceEntry()
     else
         DropLastCharacter(EntryText);
     Display_.ShowEntry(EntryText);
-}
-
-std::string TCalculator::ValueToDisplayText(double x) const
-{
-    return ValueToRadixText(x, CurrentRadix(), Separator_);
-}
-
-double TCalculator::DisplayTextToValue(const std::string& text)
-{
-    if (EntryText.empty())
-        EntryText = "0";
-    return RadixTextToValue(text, CurrentRadix());
-}
-
-std::string TCalculator::DecimalText(double x) const
-{
-    return ::DecimalText(x, Separator_);
-}
-
-double TCalculator::ParseDecimal(const std::string& text) const
-{
-    return ::ParseDecimal(text, Separator_);
-}
-
-double TCalculator::RadixTextToValue(const std::string& text, int radix) const
-{
-    return ::RadixTextToValue(text, radix, Separator_);
 }
 
 void TCalculator::SelectRadix(int item)
