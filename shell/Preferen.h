@@ -74,8 +74,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Each page builds its controls, fills them from the target and writes
+    // them back into it (PreferencesOptions.cpp, PreferencesButtons.cpp).
     void CreateOptionsPage();
     void CreateCustomButtonsPage();
+    void FillOptionsPage();
+    void FillCustomButtonsPage();
+    void StoreOptionsPage();
+    void StoreCustomButtonsPage();
     void FormCreate();
     void FormActivate();
     // The selected row of ListViewButtons; null, after telling the user "Select
