@@ -33,6 +33,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The labels' column takes the width its widest text needs; the fields
+    // keep their right edge and start after it.
+    void FitLabels();
     void FormCreate();
     void FormShow();
 };
