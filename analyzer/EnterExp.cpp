@@ -25,7 +25,8 @@ constexpr AccessibleText kTexts[] = {
 } // namespace
 
 TFormForEnterExpression::TFormForEnterExpression(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TWindowModalDialog(parent,
+                         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormForEnterExpression"));
     setWindowTitle(QStringLiteral("Enter complex expression"));

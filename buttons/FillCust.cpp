@@ -39,7 +39,8 @@ constexpr AccessibleText kTexts[] = {
 } // namespace
 
 TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : TWindowModalDialog(parent,
+                         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ButtonNumber(buttonNumber)
 {
     setObjectName(QStringLiteral("FormForFillCustomButton"));

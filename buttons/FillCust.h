@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ui/WindowModalDialog.h"
 
 class QFrame;
 class QLabel;
@@ -9,7 +9,7 @@ class QPushButton;
 
 // The small dialog that fills a custom button: caption, formula and hint. It
 // stores nothing itself; its caller reads the fields after OK.
-class TFormForFillCustomButton : public QDialog {
+class TFormForFillCustomButton : public TWindowModalDialog {
     Q_OBJECT
 public:
     // buttonNumber: the 1-based number of the button being filled, 0 for none.

@@ -40,7 +40,8 @@ constexpr AccessibleText kTexts[] = {
 } // namespace
 
 TFormForPreferences::TFormForPreferences(const PreferencesTarget& target, QWidget* owner, Page firstPage)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : TWindowModalDialog(owner,
+                         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       target_(target)
 {
     setObjectName(QStringLiteral("FormForPreferences"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ui/WindowModalDialog.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +31,7 @@ struct PreferencesTarget {
 // custom buttons on the page "Customizing buttons". The dialog keeps no copy
 // of the settings besides its controls; OK and Apply write them into the
 // target, and Apply also has the target apply them.
-class TFormForPreferences : public QDialog {
+class TFormForPreferences : public TWindowModalDialog {
     Q_OBJECT
 public:
     enum class Page { Options, CustomButtons };
