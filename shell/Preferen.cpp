@@ -1,6 +1,7 @@
 #include "shell/Preferen.h"
 #include "shell/PreferencesControls.h"
 
+#include "platform/desktop/X11.h"
 #include "platform/ui/AccessibleText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/ErrorGuard.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -20,10 +22,11 @@ using preferences::AddButton;
 
 namespace {
 
-// The window is 412 x 379 with its frame; the window manager draws a 4 pixel
-// border on each side and a 19 pixel caption around this client area.
-constexpr int kClientWidth = 412 - 2 * 4;
-constexpr int kClientHeight = 379 - 2 * 4 - 19;
+// The window's outer size, with the frame the window manager draws around it.
+constexpr QSize kOuterSize(412, 379);
+// The frame assumed where no window manager tells its own: a 4 pixel border on
+// each side and a 19 pixel caption.
+constexpr QMargins kAssumedFrame(4, 4 + 19, 4, 4);
 
 constexpr AccessibleText kTexts[] = {
     {"ButtonApply", nullptr, "Puts the settings into effect and keeps the dialog open"},
@@ -46,8 +49,9 @@ TFormForPreferences::TFormForPreferences(const PreferencesTarget& target, QWidge
 {
     setObjectName(QStringLiteral("FormForPreferences"));
     setWindowTitle(QStringLiteral("Preferences"));
-    // The border may be dragged; the controls keep their places.
-    resize(kClientWidth, kClientHeight);
+    // A fixed size, since the controls keep their places: a window manager
+    // then offers no maximise button.
+    setFixedSize(kOuterSize.shrunkBy(kAssumedFrame));
 
     // Created in their tab order: the bottom row, then the pages.
     ButtonOk2 = AddButton(this, "ButtonOk2", "&Ok", 8, 320, 75, 25);
@@ -108,6 +112,10 @@ void TFormForPreferences::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    // The outer size holds with the frame this window manager draws; it is
+    // known before the window is mapped.
+    if (const auto frame = x11::AwaitFrameExtents(x11::NativeId(this), false))
+        setFixedSize(kOuterSize.shrunkBy(*frame));
     // Centred on the screen.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

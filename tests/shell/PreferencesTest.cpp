@@ -134,7 +134,7 @@ TEST_F(Preferences, WindowAndControls)
     Open();
     EXPECT_EQ(dialog->windowTitle(), "Preferences");
     EXPECT_EQ(dialog->size(), QSize(404, 352));
-    EXPECT_NE(dialog->minimumSize(), dialog->maximumSize()) << "the border may be dragged";
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "a fixed size offers no maximise button";
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     struct Control {
