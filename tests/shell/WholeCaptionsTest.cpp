@@ -29,7 +29,7 @@
 #include <QToolButton>
 
 #include <cstdint>
-#include <set>
+#include <functional>
 
 namespace {
 
@@ -255,9 +255,10 @@ protected:
     QFont original;
 };
 
-// Full size: every control of the window is in sight.
+// At full size every control of the window is in sight.
 TEST_P(WholeCaptions, MainWindow)
 {
+    form->Show2Click();
     EXPECT_EQ(CutCaptions(form.get()).join(u'\n'), QString());
 }
 
