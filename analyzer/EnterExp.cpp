@@ -11,6 +11,10 @@
 
 namespace {
 
+// The room between the label and the field, and where the field ends.
+constexpr int kLabelGap = 4;
+constexpr int kEditRight = 364;
+
 constexpr AccessibleText kTexts[] = {
     {"EditExpression", "Enter complex expression",
      "An expression with numbers, + - * / ^ %, parentheses and functions; OK puts its value on the display"},
@@ -21,7 +25,8 @@ constexpr AccessibleText kTexts[] = {
 } // namespace
 
 TFormForEnterExpression::TFormForEnterExpression(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TWindowModalDialog(parent,
+                         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormForEnterExpression"));
     setWindowTitle(QStringLiteral("Enter complex expression"));
@@ -29,10 +34,14 @@ TFormForEnterExpression::TFormForEnterExpression(QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("Enter complex expression"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    // The label takes the width its text needs; the field keeps its right
+    // edge and starts after it.
     Label1->setGeometry(8, 10, 132, 21);
+    Label1->resize(Label1->size().expandedTo(Label1->sizeHint()));
     EditExpression = new QLineEdit(this);
     EditExpression->setObjectName(QStringLiteral("EditExpression"));
-    EditExpression->setGeometry(144, 10, 220, 21);
+    const int editLeft = Label1->geometry().right() + 1 + kLabelGap;
+    EditExpression->setGeometry(editLeft, 10, kEditRight - editLeft, 21);
     EditExpression->setMaxLength(32767 * 1024); // no practical limit
     Label1->setBuddy(EditExpression);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ui/WindowModalDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QPushButton;
 
 // The dialog that asks for a whole expression. It lives as long as the main
 // window, so the field keeps the expression of its last use.
-class TFormForEnterExpression : public QDialog {
+class TFormForEnterExpression : public TWindowModalDialog {
     Q_OBJECT
 public:
     explicit TFormForEnterExpression(QWidget* parent = nullptr);

@@ -14,12 +14,20 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // A field keeps what it is given: the preferences put a stored formula of any
 // length here, and a cut one would be saved back cut. (A line edit's own
 // limit is 32767 characters.)
 constexpr int kLongestField = 32767 * 1024;
+
+// The labels' column and the fields' column, and the room between them.
+constexpr int kLabelLeft = 16;
+constexpr int kLabelWidth = 60;
+constexpr int kLabelGap = 4;
+constexpr int kEditRight = 260;
 
 constexpr AccessibleText kTexts[] = {
     {"EditCaption", nullptr, "The text shown on the button"},
@@ -31,7 +39,8 @@ constexpr AccessibleText kTexts[] = {
 } // namespace
 
 TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : TWindowModalDialog(parent,
+                         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ButtonNumber(buttonNumber)
 {
     setObjectName(QStringLiteral("FormForFillCustomButton"));
@@ -47,10 +56,10 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
                             QLineEdit*& edit) {
         label = new QLabel(QString::fromLatin1(caption), this);
         label->setObjectName(QString::fromLatin1(labelName));
-        label->setGeometry(16, top, 60, 21);
+        label->setGeometry(kLabelLeft, top, kLabelWidth, 21);
         edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(editName));
-        edit->setGeometry(80, top, 180, 21);
+        edit->setGeometry(0, top, 0, 21); // across, FitLabels places it
         edit->setMaxLength(kLongestField);
         edit->setAccessibleName(QString::fromLatin1(caption));
         label->setBuddy(edit);
@@ -59,6 +68,7 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
     row("Label1", "Caption", "EditCaption", 16, Label1, EditCaption);
     row("Label2", "Formula", "EditFormula", 46, Label2, EditFormula);
     row("Label3", "Hint", "EditHint", 76, Label3, EditHint);
+    FitLabels();
     EditCaption->setText(QStringLiteral("Custom"));
     EditHint->setText(QStringLiteral("Custom"));
 
@@ -81,6 +91,18 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
     SetTabOrder(this, {"EditCaption", "EditFormula", "EditHint", "ButtonOk", "ButtonCancel", "ButtonHelp"});
 
     FormCreate();
+}
+
+void TFormForFillCustomButton::FitLabels()
+{
+    int width = kLabelWidth;
+    for (const QLabel* label : {Label1, Label2, Label3})
+        width = std::max(width, label->sizeHint().width());
+    const int editLeft = kLabelLeft + width + kLabelGap;
+    for (QLabel* label : {Label1, Label2, Label3})
+        label->resize(width, label->height());
+    for (QLineEdit* edit : {EditCaption, EditFormula, EditHint})
+        edit->setGeometry(editLeft, edit->y(), kEditRight - editLeft, edit->height());
 }
 
 void TFormForFillCustomButton::FormCreate()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ui/WindowModalDialog.h"
 
 class QFrame;
 class QLabel;
@@ -9,7 +9,7 @@ class QPushButton;
 
 // The small dialog that fills a custom button: caption, formula and hint. It
 // stores nothing itself; its caller reads the fields after OK.
-class TFormForFillCustomButton : public QDialog {
+class TFormForFillCustomButton : public TWindowModalDialog {
     Q_OBJECT
 public:
     // buttonNumber: the 1-based number of the button being filled, 0 for none.
@@ -33,6 +33,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The labels' column takes the width its widest text needs; the fields
+    // keep their right edge and start after it.
+    void FitLabels();
     void FormCreate();
     void FormShow();
 };

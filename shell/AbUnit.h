@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ui/WindowModalDialog.h"
 
 class QFrame;
 class QLabel;
@@ -8,7 +8,7 @@ class QPushButton;
 
 // The About box: the program's picture, name and version in a frame, and an
 // OK button that closes it.
-class TAboutDlg : public QDialog {
+class TAboutDlg : public TWindowModalDialog {
     Q_OBJECT
 public:
     explicit TAboutDlg(QWidget* owner = nullptr);

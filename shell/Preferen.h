@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ui/WindowModalDialog.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +31,7 @@ struct PreferencesTarget {
 // custom buttons on the page "Customizing buttons". The dialog keeps no copy
 // of the settings besides its controls; OK and Apply write them into the
 // target, and Apply also has the target apply them.
-class TFormForPreferences : public QDialog {
+class TFormForPreferences : public TWindowModalDialog {
     Q_OBJECT
 public:
     enum class Page { Options, CustomButtons };
@@ -74,8 +74,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Each page builds its controls, fills them from the target and writes
+    // them back into it (PreferencesOptions.cpp, PreferencesButtons.cpp).
     void CreateOptionsPage();
     void CreateCustomButtonsPage();
+    void FillOptionsPage();
+    void FillCustomButtonsPage();
+    void StoreOptionsPage();
+    void StoreCustomButtonsPage();
     void FormCreate();
     void FormActivate();
     // The selected row of ListViewButtons; null, after telling the user "Select

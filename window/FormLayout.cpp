@@ -5,6 +5,7 @@
 #include "engine/Commands.h"
 #include "platform/ui/CaptionColours.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/FitCaption.h"
 #include "platform/ui/FitLabel.h"
 #include "platform/ui/OneLineEdit.h"
 #include "platform/ui/ShownText.h"
@@ -153,6 +154,9 @@ public:
             TShownTextDelegate::setModelData(editor, model, index);
     }
 };
+
+// The smallest a key's caption is drawn to fit its key.
+constexpr int kSmallestKeyPixelSize = 8;
 
 // The display panel: its width, the width of its sunken frame, and where the
 // left operand and the operator stand in it.
@@ -316,6 +320,8 @@ void TFormMain::CreateKeypad(QWidget* client)
             narrow.setPixelSize(10);
             button->setFont(narrow);
         }
+        // A font that runs wider still draws the caption smaller, within the key.
+        ShrinkCaptionToFit(button, kSmallestKeyPixelSize);
     }
 
     struct Picture {

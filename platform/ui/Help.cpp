@@ -1,12 +1,15 @@
 #include "platform/ui/Help.h"
 
+#include "platform/ui/Beside.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/HelpWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 
 #ifndef ZERKEL_HELP_DIR_FROM_BIN
 #define ZERKEL_HELP_DIR_FROM_BIN "../share/zerkel"
@@ -37,6 +40,27 @@ QPointer<HelpWindow>& Window()
     return window;
 }
 
+// A dialog that asks for help stays open while the help is read: the help
+// window goes beside it rather than under or over it, unless the user has
+// already put it somewhere clear of it.
+void KeepClearOfAsker(HelpWindow* window)
+{
+    const QWidget* asker = QApplication::activeModalWidget();
+    if (!asker || asker == window)
+        return;
+    const QRect keepClear = asker->frameGeometry();
+    if (window->isVisible() && !window->frameGeometry().intersects(keepClear))
+        return;
+    const QScreen* screen = asker->screen();
+    if (!screen)
+        return;
+    // A window not shown yet has no frame; the asker's tells how wide the
+    // window manager draws one.
+    const QSize frame =
+        window->isVisible() ? window->frameGeometry().size() : window->size() + (keepClear.size() - asker->size());
+    window->move(PlaceBeside(keepClear, frame, screen->availableGeometry()));
+}
+
 bool ShowInWindow(const QString& file, const QString& anchor)
 {
     // Checked before a window is made, so a missing topic leaves no empty
@@ -48,6 +72,7 @@ bool ShowInWindow(const QString& file, const QString& anchor)
         window = new HelpWindow;
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [] { CloseHelp(); });
     }
+    KeepClearOfAsker(window);
     return window->ShowTopic(file, anchor);
 }
 

@@ -134,7 +134,7 @@ TEST_F(Preferences, WindowAndControls)
     Open();
     EXPECT_EQ(dialog->windowTitle(), "Preferences");
     EXPECT_EQ(dialog->size(), QSize(404, 352));
-    EXPECT_NE(dialog->minimumSize(), dialog->maximumSize()) << "the border may be dragged";
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "a fixed size offers no maximise button";
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     struct Control {
@@ -158,7 +158,10 @@ TEST_F(Preferences, WindowAndControls)
     };
     for (const Control& c : controls) {
         ASSERT_NE(c.widget, nullptr);
-        EXPECT_EQ(c.widget->geometry(), c.geometry) << c.widget->objectName().toStdString();
+        // At its designed place; grown right and down where its text needs more room.
+        EXPECT_EQ(c.widget->pos(), c.geometry.topLeft()) << c.widget->objectName().toStdString();
+        EXPECT_EQ(c.widget->size().expandedTo(c.geometry.size()), c.widget->size())
+            << c.widget->objectName().toStdString();
         QString text;
         if (auto* button = qobject_cast<QAbstractButton*>(c.widget))
             text = button->text();
@@ -168,6 +171,8 @@ TEST_F(Preferences, WindowAndControls)
     }
     EXPECT_FALSE(dialog->ButtonOk->isVisible());
     EXPECT_TRUE(dialog->ButtonOk2->isVisible());
+    // The two groups keep their edges in line.
+    EXPECT_EQ(dialog->RadioGroupWindowSize->width(), dialog->RadioGroupShowIcon->width());
 
     const QStringList windowSize{"Show simple window", "Show full window"};
     const QStringList showIcon{"Taskbar only", "System tray only", "Both Taskbar and System Tray", "None"};

@@ -1,0 +1,109 @@
+// The page "Customizing buttons": the eleven custom buttons in a list, edited
+// through the fill dialog or made empty again.
+#include "shell/Preferen.h"
+#include "shell/PreferencesControls.h"
+
+#include "buttons/FillCust.h"
+#include "buttons/ListButt.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+using preferences::AddButton;
+
+namespace {
+
+// Columns of ListViewButtons.
+constexpr int kCaptionColumn = 0;
+constexpr int kHintColumn = 1;
+constexpr int kFormulaColumn = 2;
+constexpr int kFormulaColumnWidth = 100;
+
+} // namespace
+
+void TFormForPreferences::CreateCustomButtonsPage()
+{
+    CustomButtons = new QWidget;
+    CustomButtons->setObjectName(QStringLiteral("CustomButtons"));
+    PageControl1->addTab(CustomButtons, QStringLiteral("Customizing buttons"));
+    ListViewButtons = new QTreeWidget(CustomButtons);
+    ListViewButtons->setObjectName(QStringLiteral("ListViewButtons"));
+    ListViewButtons->setGeometry(8, 8, 305, 257);
+    ListViewButtons->setRootIsDecorated(false);
+    ListViewButtons->setAllColumnsShowFocus(true);
+    ListViewButtons->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListViewButtons->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewButtons->setHeaderLabels({QStringLiteral("Caption"), QStringLiteral("Hint"), QStringLiteral("Formula")});
+    // Caption and hint share the width the formula column leaves.
+    QHeaderView* header = ListViewButtons->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(kCaptionColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(kHintColumn, QHeaderView::Stretch);
+    header->resizeSection(kFormulaColumn, kFormulaColumnWidth);
+    ButtonEmpty = AddButton(CustomButtons, "ButtonEmpty", "Empty", 320, 8, 65, 25);
+    ButtonEdit = AddButton(CustomButtons, "ButtonEdit", "Edit", 320, 40, 65, 25);
+}
+
+void TFormForPreferences::FillCustomButtonsPage()
+{
+    ListViewButtons->clear();
+    for (const CoverButton& button : target_.ButtonList.Buttons) {
+        auto* row = new QTreeWidgetItem(ListViewButtons);
+        row->setText(kCaptionColumn, QString::fromStdString(button.Caption));
+        row->setText(kHintColumn, QString::fromStdString(button.Hint));
+        row->setText(kFormulaColumn, QString::fromStdString(button.Formula));
+    }
+}
+
+void TFormForPreferences::StoreCustomButtonsPage()
+{
+    for (int i = 0; i < TListOfButtons::Count; ++i) {
+        const QTreeWidgetItem* row = ListViewButtons->topLevelItem(i);
+        target_.ButtonList.SetButton(i, row->text(kCaptionColumn).toStdString(),
+                                     row->text(kFormulaColumn).toStdString(), row->text(kHintColumn).toStdString());
+    }
+}
+
+QTreeWidgetItem* TFormForPreferences::SelectedRowOrWarn()
+{
+    const QList<QTreeWidgetItem*> selected = ListViewButtons->selectedItems();
+    if (selected.isEmpty()) {
+        dialogs::ShowWarning(QStringLiteral("Select row"));
+        return nullptr;
+    }
+    return selected.front();
+}
+
+void TFormForPreferences::ButtonEditClick()
+{
+    QTreeWidgetItem* row = SelectedRowOrWarn();
+    if (!row)
+        return;
+    TFormForFillCustomButton fill(0, this);
+    fill.EditCaption->setText(row->text(kCaptionColumn));
+    fill.EditHint->setText(row->text(kHintColumn));
+    fill.EditFormula->setText(row->text(kFormulaColumn));
+    if (fill.exec() != QDialog::Accepted)
+        return;
+    // An empty formula is kept: it makes a button that does nothing.
+    row->setText(kCaptionColumn, fill.EditCaption->text());
+    row->setText(kHintColumn, fill.EditHint->text());
+    row->setText(kFormulaColumn, fill.EditFormula->text());
+    ButtonApply->setEnabled(true);
+}
+
+void TFormForPreferences::ButtonEmptyClick()
+{
+    QTreeWidgetItem* row = SelectedRowOrWarn();
+    if (!row)
+        return;
+    // What a button missing from the file gets when the store is read.
+    const int i = ListViewButtons->indexOfTopLevelItem(row);
+    row->setText(kCaptionColumn, QStringLiteral("Empty"));
+    row->setText(kHintColumn, QStringLiteral("Hint") + QString::number(i));
+    row->setText(kFormulaColumn, QString());
+    ButtonApply->setEnabled(true);
+}
