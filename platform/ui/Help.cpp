@@ -8,9 +8,7 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#ifndef ZERKEL_HELP_DIR_FROM_BIN
-#define ZERKEL_HELP_DIR_FROM_BIN "../share/zerkel"
-#endif
+#include "ZerkelConfig.h"
 
 namespace help {
 namespace {
