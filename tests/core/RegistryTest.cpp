@@ -2,7 +2,7 @@
 #include "platform/files/FileText.h"
 #include "platform/files/Profile.h"
 
-#include "platform/TempProfile.h"
+#include "core/TempProfile.h"
 
 #include "common/ErrorOf.h"
 

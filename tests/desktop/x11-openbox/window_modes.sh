@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The window's size modes, stacking, taskbar state and place as the X server
 # and the window manager have them, and the settings file between runs.
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "$0")/../lib/session.sh"
 exe="$1"
 
 readonly SIMPLE_WIDTH=205 SIMPLE_HEIGHT=242 FULL_WIDTH=599
@@ -32,7 +31,7 @@ wm_state()
 
 expect()
 {
-    [[ "$2" == "$3" ]] || x11_fail "$1: expected '$3', got '$2'"
+    [[ "$2" == "$3" ]] || session_fail "$1: expected '$3', got '$2'"
     echo "ok   $1 $3"
 }
 
@@ -41,14 +40,14 @@ expect_state()
     local state
     state="$(wm_state "$1")"
     if [[ $2 == with ]]; then
-        grep -q "$3" <<<"$state" || x11_fail "$3 missing: $state"
+        grep -q "$3" <<<"$state" || session_fail "$3 missing: $state"
     else
-        grep -q "$3" <<<"$state" && x11_fail "$3 unexpected: $state"
+        grep -q "$3" <<<"$state" && session_fail "$3 unexpected: $state"
     fi
     echo "ok   $2 $3"
 }
 
-x11_start
+session_start
 mkdir -p "$XDG_CONFIG_HOME/Zerkel"
 printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]\r\n"ShowFullWindow"=dword:00000000\r\n"AlwaysOnTop"=dword:00000001\r\n"ShowIcon"=dword:00000003\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Position]\r\n"LeftCorner"=dword:00000064\r\n"TopCorner"=dword:00000032\r\n\r\n' \
     >"$XDG_CONFIG_HOME/Zerkel/Registry.reg"
@@ -64,35 +63,35 @@ expect_state "$main_window" with _NET_WM_STATE_SKIP_TASKBAR
 
 # Ctrl+F: the full window, not moved.
 x11_key ctrl+f
-x11_wait_for "the full window" test "$(inner_size "$main_window")" == "${FULL_WIDTH}x$((DESIGNED_HEIGHT + menu))"
+session_wait_for "the full window" test "$(inner_size "$main_window")" == "${FULL_WIDTH}x$((DESIGNED_HEIGHT + menu))"
 expect "full window" "$(inner_size "$main_window")" "${FULL_WIDTH}x$((DESIGNED_HEIGHT + menu))"
 expect "frame corner" "$(frame_corner "$main_window")" "100,50"
 
 # Minimised in this mode the taskbar button is the way back; restored, it goes.
 xdotool windowminimize "$main_window"
-x11_wait_for "the iconic window" bash -c "xprop -id $main_window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN"
-x11_wait_for "the taskbar button" bash -c "! xprop -id $main_window _NET_WM_STATE | grep -q SKIP_TASKBAR"
+session_wait_for "the iconic window" bash -c "xprop -id $main_window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN"
+session_wait_for "the taskbar button" bash -c "! xprop -id $main_window _NET_WM_STATE | grep -q SKIP_TASKBAR"
 echo "ok   minimised with a taskbar button"
 xdotool windowactivate "$main_window"
-x11_wait_for "the restored window" bash -c "! xprop -id $main_window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN"
-x11_wait_for "no taskbar button" bash -c "xprop -id $main_window _NET_WM_STATE | grep -q SKIP_TASKBAR"
+session_wait_for "the restored window" bash -c "! xprop -id $main_window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN"
+session_wait_for "no taskbar button" bash -c "xprop -id $main_window _NET_WM_STATE | grep -q SKIP_TASKBAR"
 echo "ok   restored without a taskbar button"
 
 # Moved by the user, minimised, then ended by the system: the place the
 # window comes back to is kept.
 xdotool windowmove "$main_window" 200 120
-x11_wait_for "the moved window" test "$(frame_corner "$main_window")" != "100,50"
+session_wait_for "the moved window" test "$(frame_corner "$main_window")" != "100,50"
 corner="$(frame_corner "$main_window")"
 xdotool windowminimize "$main_window"
-x11_wait_for "the iconic window" bash -c "xprop -id $main_window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN"
+session_wait_for "the iconic window" bash -c "xprop -id $main_window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN"
 kill -TERM "$app_pid"
 x11_wait_exit
 saved="$(cat "$XDG_CONFIG_HOME/Zerkel/Registry.reg")"
 left="$(printf '%08x' "${corner%,*}")"
 top="$(printf '%08x' "${corner#*,}")"
-grep -q "\"LeftCorner\"=dword:$left" <<<"$saved" || x11_fail "LeftCorner for $corner not saved: $saved"
-grep -q "\"TopCorner\"=dword:$top" <<<"$saved" || x11_fail "TopCorner for $corner not saved: $saved"
-grep -q '"ShowFullWindow"=dword:00000001' <<<"$saved" || x11_fail "size mode not saved: $saved"
+grep -q "\"LeftCorner\"=dword:$left" <<<"$saved" || session_fail "LeftCorner for $corner not saved: $saved"
+grep -q "\"TopCorner\"=dword:$top" <<<"$saved" || session_fail "TopCorner for $corner not saved: $saved"
+grep -q '"ShowFullWindow"=dword:00000001' <<<"$saved" || session_fail "size mode not saved: $saved"
 echo "ok   saved $corner and the full window"
 
 # The next start puts the frame back there.

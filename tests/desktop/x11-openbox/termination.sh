@@ -2,12 +2,8 @@
 # The system asks the program to end (SIGTERM, SIGINT, SIGHUP) while a message
 # box or a dialog is open: the box closes as its OK, No or Cancel would, the
 # main window closes, and the pocket reaches the disk.
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "$0")/../lib/session.sh"
 exe="$1"
-
-# Where the first custom button is drawn, in the client area.
-readonly CUSTOM_BUTTON_X=540 CUSTOM_BUTTON_Y=20
 
 open_error_box()
 {
@@ -17,11 +13,11 @@ open_error_box()
 open_error_display()
 {
     x11_key ctrl+v # nothing on the clipboard is not a number
-    x11_wait_for "the error display" x11_titles_are "Zerkel|Zerkel"
+    session_wait_for "the error display" x11_titles_are "Zerkel|Zerkel"
 }
 open_question()
 {
-    x11_click_client "$CUSTOM_BUTTON_X" "$CUSTOM_BUTTON_Y"
+    x11_click_first_custom_button
     x11_wait_window Confirm >/dev/null
 }
 open_expression_dialog()
@@ -38,18 +34,8 @@ open_fill_dialog()
     x11_type "X*2" # OK would store this formula
 }
 
-failures=0
-check()
-{
-    if eval "$2"; then
-        echo "ok   $1"
-    else
-        echo "FAIL $1"
-        failures=$((failures + 1))
-    fi
-}
 
-x11_start
+session_start
 run=0
 for scenario in TERM:open_error_box INT:open_error_display HUP:open_question TERM:open_expression_dialog \
     TERM:open_fill_dialog; do
@@ -65,10 +51,10 @@ for scenario in TERM:open_error_box INT:open_error_display HUP:open_question TER
     kill -"$signal" "$app_pid"
     x11_wait_exit
     dir="$XDG_CONFIG_HOME/Zerkel"
-    check "SIG$signal with $open: the program ends normally" '[[ $app_status == 0 ]]'
-    check "SIG$signal with $open: three pocket rows saved" \
+    session_check "SIG$signal with $open: the program ends normally" '[[ $app_status == 0 ]]'
+    session_check "SIG$signal with $open: three pocket rows saved" \
         '[[ $(grep -c "^Value Item[0-9]*=2" "$dir/Pocket.ini") == 3 ]] && ! grep -q "Value Item3" "$dir/Pocket.ini"'
-    check "SIG$signal with $open: no custom button filled" '! grep -q "X\*2" "$dir/Buttons.ini"'
-    check "SIG$signal with $open: nothing on standard error" '! grep -q "^zerkel:" "$app_stderr"'
+    session_check "SIG$signal with $open: no custom button filled" '! grep -q "X\*2" "$dir/Buttons.ini"'
+    session_check "SIG$signal with $open: nothing on standard error" '! grep -q "^zerkel:" "$app_stderr"'
 done
-((failures == 0))
+session_checks_passed
