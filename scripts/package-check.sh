@@ -33,14 +33,8 @@ man -w zerkel >/dev/null && echo "ok   man zerkel"
     entry="$(grep '^/usr/share/applications/.*\.desktop$' "$files")"
     [[ -f $entry ]] || session_fail "no desktop entry in the package"
     session_start
-    read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"
-    (cd / && exec "${command[@]}") 2>"$profile/stderr" &
-    app_pid=$!
-    window="$(x11_wait_window Zerkel)"
+    x11_start_from_entry "$entry"
     [[ "$(readlink "/proc/$app_pid/exe")" == /usr/bin/zerkel ]] || session_fail "Exec did not start /usr/bin/zerkel"
-    class="$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')"
-    [[ $class == "$(sed -n 's/^StartupWMClass=//p' "$entry")" ]] || session_fail "WM_CLASS class '$class' is not StartupWMClass"
-    echo "ok   started from Exec=${command[*]}; WM_CLASS class $class matches StartupWMClass"
     x11_key F1
     x11_wait_window "Zerkel Help" >/dev/null
     echo "ok   F1 opens the installed help"

@@ -263,6 +263,36 @@ x11_start_app()
     sleep 0.5
 }
 
+# The value of a key of a desktop entry: desktop_entry_value <entry> <key>.
+desktop_entry_value()
+{
+    sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+# Starts the program as a launcher starts it: the Exec line of its desktop
+# entry, the program looked up in PATH, from the root folder. Its window must
+# carry the class the entry's StartupWMClass names, which is how a desktop
+# knows the window for the entry's.
+x11_start_from_entry()
+{
+    local entry="$1" exec_line command wm_class startup_wm_class
+    exec_line="$(desktop_entry_value "$entry" Exec)"
+    # Our entry has no field codes (the calculator opens no files).
+    [[ $exec_line != *%* ]] || session_fail "unexpected field code in Exec=$exec_line"
+    read -ra command <<<"$exec_line"
+    app_stderr="$profile/stderr"
+    (cd / && exec "${command[@]}") 2>"$app_stderr" &
+    app_pid=$!
+    main_window="$(x11_wait_window Zerkel)"
+    echo "ok   started from Exec=$exec_line"
+
+    wm_class="$(xprop -id "$main_window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')"
+    startup_wm_class="$(desktop_entry_value "$entry" StartupWMClass)"
+    [[ -n $wm_class && $wm_class == "$startup_wm_class" ]] ||
+        session_fail "window class '$wm_class' is not the entry's StartupWMClass '$startup_wm_class'"
+    echo "ok   WM_CLASS class $wm_class matches StartupWMClass"
+}
+
 # The windows the window manager manages, one id a line.
 x11_clients()
 {

@@ -13,30 +13,11 @@ prefix="$profile/prefix"
 entry="$prefix/$datadir/applications/$app_id.desktop"
 [[ -f $entry ]] || session_fail "no desktop entry at $entry"
 
-entry_value()
-{
-    sed -n "s/^$1=//p" "$entry" | head -n 1
-}
-
-# A launcher runs the Exec line with the program looked up in PATH; our entry
-# has no field codes (the calculator opens no files).
-exec_line="$(entry_value Exec)"
-[[ $exec_line != *%* ]] || session_fail "unexpected field code in Exec=$exec_line"
-read -ra command <<<"$exec_line"
+# A launcher looks the program up in PATH.
 export PATH="$prefix/$bindir:$PATH"
-[[ "$(command -v "${command[0]}")" == "$prefix/$bindir/"* ]] || session_fail "Exec=$exec_line is not the installed program"
-
-app_stderr="$profile/stderr"
-(cd / && exec "${command[@]}") 2>"$app_stderr" &
-app_pid=$!
-main_window="$(x11_wait_window Zerkel)"
-echo "ok   started from Exec=$exec_line"
-
-wm_class="$(xprop -id "$main_window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')"
-startup_wm_class="$(entry_value StartupWMClass)"
-[[ -n $wm_class && $wm_class == "$startup_wm_class" ]] ||
-    session_fail "window class '$wm_class' is not the entry's StartupWMClass '$startup_wm_class'"
-echo "ok   WM_CLASS class $wm_class matches StartupWMClass"
+read -r program _ <<<"$(desktop_entry_value "$entry" Exec)"
+[[ "$(command -v "$program")" == "$prefix/$bindir/"* ]] || session_fail "Exec=$program is not the installed program"
+x11_start_from_entry "$entry"
 
 # The help beside the build is not beside the installed program: F1 shows
 # that the installed program finds its own.
