@@ -14,9 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#ifndef ZERKEL_APP_ID
-#define ZERKEL_APP_ID "io.github.zerkel.Zerkel"
-#endif
+#include "ZerkelConfig.h"
 
 namespace {
 

@@ -6,14 +6,18 @@
 #   scripts/fuzz.sh [target|all] [seconds] [more libFuzzer options...]
 #   scripts/fuzz.sh seconds [more libFuzzer options...]     (all targets)
 #
-# Targets: evaluate, ini, registry, parse_decimal, paste (default: all, each
-# for the given seconds, default 60). The work goes to $ZERKEL_FUZZ_DIR
+# The targets are the fuzz/fuzz_<target>.cpp files, by <target> (default: all,
+# each for the given seconds, default 60). The work goes to $ZERKEL_FUZZ_DIR
 # (default ${TMPDIR:-/tmp}/zerkel-fuzz): the build, a corpus per target that
 # starts from the seeds in fuzz/corpus/<target>/ and grows between runs, and
 # the inputs that crashed or hung in artifacts/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(evaluate ini registry parse_decimal paste)
+targets=()
+for source in fuzz/fuzz_*.cpp; do
+  name="$(basename "$source" .cpp)"
+  targets+=("${name#fuzz_}")
+done
 # A number alone first means every target for that long, as the script took it before.
 if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   set -- all "$@"
@@ -32,8 +36,8 @@ if [[ "$which" != all ]]; then
   targets=("$which")
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZERKEL_WERROR=ON \
-  -DZERKEL_BUILD_GUI=OFF -DZERKEL_BUILD_TESTS=OFF -DZERKEL_BUILD_BENCH=OFF -DZERKEL_BUILD_FUZZ=ON
+# The fuzz preset, in a build directory outside the source tree.
+cmake --preset fuzz -B "$build"
 # All targets: the plain core library is built too, so clang's warnings are
 # checked on it as well.
 cmake --build "$build" -j2

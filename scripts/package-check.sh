@@ -10,7 +10,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb="$(realpath "${1:-$(ls build-package/zerkel_*.deb | head -n 1)}")"
-readonly APP_ID=io.github.zerkel.Zerkel
 ((EUID == 0)) || { echo "run as root: it installs and removes $deb" >&2; exit 2; }
 if dpkg-query -W -f='${Status}' zerkel 2>/dev/null | grep -q "ok installed"; then
     echo "zerkel is installed already; remove it first" >&2
@@ -29,23 +28,19 @@ man -w zerkel >/dev/null && echo "ok   man zerkel"
 
 # On a virtual display, from the Exec line of the installed entry.
 (
-    source tests/x11/lib.sh
-    entry="/usr/share/applications/$APP_ID.desktop"
-    x11_start
-    read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"
-    (cd / && exec "${command[@]}") 2>"$profile/stderr" &
-    app_pid=$!
-    window="$(x11_wait_window Zerkel)"
-    [[ "$(readlink "/proc/$app_pid/exe")" == /usr/bin/zerkel ]] || x11_fail "Exec did not start /usr/bin/zerkel"
-    class="$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')"
-    [[ $class == "$(sed -n 's/^StartupWMClass=//p' "$entry")" ]] || x11_fail "WM_CLASS class '$class' is not StartupWMClass"
-    echo "ok   started from Exec=${command[*]}; WM_CLASS class $class matches StartupWMClass"
+    source tests/desktop/lib/session.sh
+    # The package's one desktop entry, named after the application id.
+    entry="$(grep '^/usr/share/applications/.*\.desktop$' "$files")"
+    [[ -f $entry ]] || session_fail "no desktop entry in the package"
+    session_start
+    x11_start_from_entry "$entry"
+    [[ "$(readlink "/proc/$app_pid/exe")" == /usr/bin/zerkel ]] || session_fail "Exec did not start /usr/bin/zerkel"
     x11_key F1
     x11_wait_window "Zerkel Help" >/dev/null
     echo "ok   F1 opens the installed help"
     kill -TERM "$app_pid"
     x11_wait_exit
-    ((app_status == 0)) || x11_fail "the program ended with $app_status on SIGTERM"
+    ((app_status == 0)) || session_fail "the program ended with $app_status on SIGTERM"
 )
 
 DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq zerkel >/dev/null

@@ -8,7 +8,7 @@ bash scripts/deps.sh
 build="${ZERKEL_PACKAGE_BUILD_DIR:-build-package}"
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZERKEL_BUILD_TESTS=OFF -DZERKEL_BUILD_BENCH=OFF "${launcher[@]}"
+cmake --preset package -B "$build" "${launcher[@]}"
 cmake --build "$build" -j2
 (cd "$build" && rm -f zerkel_*.deb && cpack -G DEB)
 ls "$build"/zerkel_*.deb

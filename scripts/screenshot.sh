@@ -11,7 +11,7 @@ exe="$(realpath "${1:-$root/build/zerkel}")"
 for tool in Xvfb openbox xdotool xprop import; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/deps.sh" >&2; exit 1; }
 done
-source "$root/tests/x11/lib.sh"
+source "$root/tests/desktop/lib/session.sh"
 
 # Lets the window paint what was typed before it is captured.
 readonly SETTLE_SECONDS=1
@@ -23,7 +23,7 @@ shot()
   local out="$1"
   shift
   (
-    x11_start
+    session_start
     # Only the look asked for: nothing of the caller's desktop settings.
     unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
     export LANG=C.UTF-8 LC_ALL=C.UTF-8

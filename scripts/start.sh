@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERKEL_WERROR=ON
-cmake --build build --target zerkel
+cmake --preset test
+cmake --build --preset test --target zerkel
 exec build/zerkel

@@ -11,9 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 
-#ifndef ZERKEL_HELP_DIR_FROM_BIN
-#define ZERKEL_HELP_DIR_FROM_BIN "../share/zerkel"
-#endif
+#include "ZerkelConfig.h"
 
 namespace help {
 namespace {

@@ -14,7 +14,7 @@
 # the save take long enough to be hit.
 #
 # Usage: kill_during_save.sh <zerkel> [iterations]   (KILL_SEED=n repeats a run)
-set -euo pipefail
+source "$(dirname "$0")/../desktop/lib/session.sh"
 
 exe="$1"
 iterations="${2:-300}"
@@ -31,17 +31,10 @@ readonly POCKET_ROWS=3000 OTHER_LINES=20000 OTHER_VALUES=20000
 # The kill falls anywhere in this share of the longest save measured, in percent.
 readonly SPREAD_PERCENT=130
 
-work="$(mktemp -d)"
+session_profile
+export QT_QPA_PLATFORM=offscreen
+work="$profile"
 app_pid=""
-cleanup()
-{
-    if [[ -n $app_pid ]]; then
-        kill -KILL "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail()
 {
@@ -49,11 +42,7 @@ fail()
     exit 1
 }
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
-export QT_QPA_PLATFORM=offscreen
-unset DBUS_SESSION_BUS_ADDRESS QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/old" "$work/new"
-chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$work/old" "$work/new"
 dir="$XDG_CONFIG_HOME/Zerkel"
 mkdir -p "$dir"
 

@@ -1,6 +1,6 @@
 // What assistive technology is told about each window, read through Qt's
 // accessibility interfaces, and the order in which Tab walks the controls.
-// The same is checked over the real accessibility bus by tests/a11y; this
+// The same is checked over the real accessibility bus by tests/desktop/a11y-atspi/; this
 // catches a regression without a desktop.
 #include "common/GuiTest.h"
 

@@ -179,17 +179,13 @@ bool OwnKey(const std::string& file, std::string_view line)
 }
 
 // The lines of the file that are none of the program's own, blank lines left
-// out (a section or key added at the end brings one), in file order. In the
-// settings file a lone CR ends a line too (it is written back with CR LF).
+// out (a section or key added at the end brings one), in file order.
 std::vector<std::string_view> OtherLines(const std::string& file, std::string_view text)
 {
     std::vector<std::string_view> lines;
     bool own = false;
-    const char* lineEnds = file == kRegistry ? "\r\n" : "\n";
     for (std::size_t pos = 0; pos < text.size();) {
-        std::size_t lf = text.find_first_of(lineEnds, pos);
-        if (lf != std::string_view::npos && text[lf] == '\r' && lf + 1 < text.size() && text[lf + 1] == '\n')
-            ++lf;
+        const std::size_t lf = text.find('\n', pos);
         const std::string_view line =
             TrimmedLine(text.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos));
         pos = lf == std::string_view::npos ? text.size() : lf + 1;
@@ -267,10 +263,22 @@ void FillUp(const fs::path& directory)
 enum class Reads { Valid, Nothing, HugeValue };
 
 struct Case {
-    const char* name;
-    std::string file; // empty: the case is the whole profile
-    Reads reads;
-    bool writable; // whether the save can replace the file
+    const char* name = "";
+    std::string file = {}; // empty: the case is the whole profile
+    Reads reads = Reads::Valid;
+    bool writable = true; // whether the save can replace the file
+    // The hostile file's bytes, written before it is given its shape; none without.
+    std::string (*bytes)(const std::string& file) = nullptr;
+    // Gives the file (or the profile directory) its hostile shape.
+    void (*shape)(const fs::path& dir, const std::string& file) = nullptr;
+    // The profile lies on a small file system of its own, so that shape can fill it.
+    bool smallFileSystem = false;
+    // Permission bits must bind, also for root.
+    bool permissionBitsBind = false;
+    // What the next start reads from the file the save could not write.
+    Reads readsUnwrittenBack = Reads::Nothing;
+    // What the save must leave of the file's shape.
+    void (*expectShapeKept)(const fs::path& dir, const std::string& file) = nullptr;
 };
 
 // Lists a case by its name rather than as the bytes of the struct.
@@ -288,24 +296,66 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 
 std::vector<Case> Cases()
 {
-    struct Kind {
-        const char* name;
-        Reads reads;
-        bool writable;
-    };
-    const Kind kinds[] = {
-        {"RandomBytes50MB", Reads::Nothing, true}, {"OneLine5MB", Reads::Valid, true},
-        {"Value5MB", Reads::HugeValue, true},      {"Sections100k", Reads::Valid, true},
-        {"Directory", Reads::Nothing, false},      {"SymlinkLoop", Reads::Nothing, false},
-        {"DanglingSymlink", Reads::Nothing, true}, {"NoReadPermission", Reads::Nothing, false},
-        {"ReadOnlyFile", Reads::Valid, false},
+    const Case kinds[] = {
+        {.name = "RandomBytes50MB", .reads = Reads::Nothing, .writable = true,
+         .bytes = [](const std::string&) { return RandomBytes(kRandomBytes); }},
+        {.name = "OneLine5MB", .reads = Reads::Valid, .writable = true, .bytes = WithHugeLine},
+        {.name = "Value5MB", .reads = Reads::HugeValue, .writable = true, .bytes = WithHugeValue},
+        {.name = "Sections100k", .reads = Reads::Valid, .writable = true, .bytes = WithManySections},
+        {.name = "Directory", .reads = Reads::Nothing, .writable = false,
+         .shape = [](const fs::path& dir, const std::string& f) { fs::create_directories(dir / f / "inside"); },
+         .expectShapeKept = [](const fs::path& dir, const std::string& f) {
+             EXPECT_TRUE(fs::is_directory(dir / f / "inside"));
+         }},
+        {.name = "SymlinkLoop", .reads = Reads::Nothing, .writable = false,
+         .shape =
+             [](const fs::path& dir, const std::string& f) {
+                 fs::create_symlink("Loop-" + f, dir / f);
+                 fs::create_symlink(f, dir / ("Loop-" + f));
+             },
+         .expectShapeKept =
+             [](const fs::path& dir, const std::string& f) {
+                 EXPECT_EQ(fs::read_symlink(dir / f), "Loop-" + f);
+                 EXPECT_EQ(fs::read_symlink(dir / ("Loop-" + f)), f);
+             }},
+        {.name = "DanglingSymlink", .reads = Reads::Nothing, .writable = true,
+         .shape = [](const fs::path& dir, const std::string& f) { fs::create_symlink("dotfiles/" + f, dir / f); },
+         .expectShapeKept =
+             [](const fs::path& dir, const std::string& f) {
+                 EXPECT_TRUE(fs::is_symlink(dir / f));
+                 EXPECT_TRUE(fs::is_regular_file(dir / "dotfiles" / f));
+             }},
+        // Readable again when the next start comes: it reads the file as it was.
+        {.name = "NoReadPermission", .reads = Reads::Nothing, .writable = false,
+         .bytes = [](const std::string& f) { return ValidFile(f); },
+         .shape = [](const fs::path& dir, const std::string& f) { fs::permissions(dir / f, fs::perms::none); },
+         .permissionBitsBind = true, .readsUnwrittenBack = Reads::Valid},
+        // chmod a-w in a directory the user may write: the file, not the
+        // directory, says it must not be changed, and it is kept as it is.
+        {.name = "ReadOnlyFile", .reads = Reads::Valid, .writable = false,
+         .bytes = [](const std::string& f) { return ValidFile(f); },
+         .shape =
+             [](const fs::path& dir, const std::string& f) {
+                 fs::permissions(dir / f, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                 fs::perm_options::remove);
+             },
+         .readsUnwrittenBack = Reads::Valid},
     };
     std::vector<Case> cases;
     for (const std::string& file : {kPocket, kButtons, kRegistry})
-        for (const Kind& kind : kinds)
-            cases.push_back({kind.name, file, kind.reads, kind.writable});
-    cases.push_back({"ReadOnlyDirectory", "", Reads::Valid, false});
-    cases.push_back({"FullFileSystem", "", Reads::Valid, false});
+        for (Case kind : kinds) {
+            kind.file = file;
+            cases.push_back(kind);
+        }
+    cases.push_back({.name = "ReadOnlyDirectory", .reads = Reads::Valid, .writable = false,
+                     .shape =
+                         [](const fs::path& dir, const std::string&) {
+                             fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+                         },
+                     .permissionBitsBind = true});
+    cases.push_back({.name = "FullFileSystem", .reads = Reads::Valid, .writable = false,
+                     .shape = [](const fs::path& dir, const std::string&) { FillUp(dir); },
+                     .smallFileSystem = true});
     return cases;
 }
 
@@ -342,8 +392,7 @@ protected:
     std::string Arrange(const Case& c)
     {
         const std::string& f = c.file;
-        const std::string name = c.name;
-        if (name == "FullFileSystem") {
+        if (c.smallFileSystem) {
             if (std::string why = MountSmallFileSystem(Dir()); !why.empty())
                 return why;
             mounted = true;
@@ -351,38 +400,12 @@ protected:
         for (const std::string& file : {kPocket, kButtons, kRegistry})
             if (file != f)
                 Put(file, ValidFile(file));
-        if (name == "RandomBytes50MB")
-            hostile = RandomBytes(kRandomBytes);
-        else if (name == "OneLine5MB")
-            hostile = WithHugeLine(f);
-        else if (name == "Value5MB")
-            hostile = WithHugeValue(f);
-        else if (name == "Sections100k")
-            hostile = WithManySections(f);
-        else if (name == "NoReadPermission" || name == "ReadOnlyFile")
-            hostile = ValidFile(f);
+        if (c.bytes)
+            hostile = c.bytes(f);
         if (!hostile.empty())
             Put(f, hostile);
-
-        if (name == "Directory") {
-            fs::create_directories(Path(f) / "inside");
-        } else if (name == "SymlinkLoop") {
-            fs::create_symlink("Loop-" + f, Path(f));
-            fs::create_symlink(f, Path("Loop-" + f));
-        } else if (name == "DanglingSymlink") {
-            fs::create_symlink("dotfiles/" + f, Path(f));
-        } else if (name == "NoReadPermission") {
-            fs::permissions(Path(f), fs::perms::none);
-        } else if (name == "ReadOnlyFile") {
-            // chmod a-w in a directory the user may write: the file, not the
-            // directory, says it must not be changed.
-            fs::permissions(Path(f), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                            fs::perm_options::remove);
-        } else if (name == "ReadOnlyDirectory") {
-            fs::permissions(Dir(), fs::perms::owner_read | fs::perms::owner_exec);
-        } else if (name == "FullFileSystem") {
-            FillUp(Dir());
-        }
+        if (c.shape)
+            c.shape(Dir(), f);
         return {};
     }
 
@@ -497,10 +520,8 @@ TEST_P(HostileFiles, TheProgramStartsWorksAndKeepsWhatItMay)
         before[f] = f != c.file ? Bytes(f) : hostile;
 
     {
-        const bool bitsMustBind =
-            c.name == std::string("NoReadPermission") || c.name == std::string("ReadOnlyDirectory");
         std::optional<PermissionBitsBind> bits;
-        if (bitsMustBind) {
+        if (c.permissionBitsBind) {
             bits.emplace();
             if (!bits->Ok())
                 GTEST_SKIP() << "cannot give up the right to pass permission bits by";
@@ -533,12 +554,6 @@ TEST_P(HostileFiles, TheProgramStartsWorksAndKeepsWhatItMay)
                 fs::permissions(Path(f), fs::perms::owner_read, fs::perm_options::add);
                 EXPECT_TRUE(Bytes(f) == before[f]) << f << " was changed";
             }
-        if (c.name == std::string("Directory")) {
-            EXPECT_TRUE(fs::is_directory(Path(c.file) / "inside"));
-        } else if (c.name == std::string("SymlinkLoop")) {
-            EXPECT_EQ(fs::read_symlink(Path(c.file)), "Loop-" + c.file);
-            EXPECT_EQ(fs::read_symlink(Path("Loop-" + c.file)), c.file);
-        }
         if (profileWide)
             return;
     }
@@ -550,22 +565,19 @@ TEST_P(HostileFiles, TheProgramStartsWorksAndKeepsWhatItMay)
         const std::string after = Bytes(f);
         EXPECT_TRUE(OtherLines(f, after) == OtherLines(f, before[f])) << f << ": lines not its own changed";
     }
-    if (c.name == std::string("DanglingSymlink")) {
-        EXPECT_TRUE(fs::is_symlink(Path(c.file)));
-        EXPECT_TRUE(fs::is_regular_file(Path("dotfiles") / c.file));
-    }
+    if (c.expectShapeKept)
+        c.expectShapeKept(Dir(), c.file);
 
     // The next start reads the new state back, with every valid entry kept;
     // a file the save could not write reads as before.
     Start("next start");
     EXPECT_EQ(TakeMessages(), QStringList{});
-    const bool unreadable = c.name != std::string("NoReadPermission") && c.name != std::string("ReadOnlyFile");
     for (const std::string& f : all) {
         const Reads reads = f == c.file ? c.reads : Reads::Valid;
         if (f != c.file || c.writable)
             ExpectSaved(f, reads);
         else
-            ExpectRead(f, unreadable ? Reads::Nothing : Reads::Valid);
+            ExpectRead(f, c.readsUnwrittenBack);
     }
 }
 

@@ -3,11 +3,11 @@
 # output without a display and without a window; anything unknown is an error
 # with a non-zero exit. Every option the help lists is in the manual page.
 #   command_line.sh <zerkel> <manual page source>
-set -uo pipefail
+source "$(dirname "$0")/../desktop/lib/session.sh"
 exe="$1"
 man_page="$2"
-out="$(mktemp)" err="$(mktemp)"
-trap 'rm -f "$out" "$err"' EXIT
+session_profile
+out="$profile/stdout" err="$profile/stderr"
 failures=0
 
 fail()

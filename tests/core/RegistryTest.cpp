@@ -2,8 +2,8 @@
 #include "platform/files/FileText.h"
 #include "platform/files/Profile.h"
 
-#include "platform/EncodedText.h"
-#include "platform/TempProfile.h"
+#include "core/EncodedText.h"
+#include "core/TempProfile.h"
 
 #include "common/ErrorOf.h"
 

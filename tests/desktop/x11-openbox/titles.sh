@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # The captions the window manager shows are the program's own, exactly: no
 # application name appended to a dialog's or a message box's title.
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "$0")/../lib/session.sh"
 exe="$1"
 
-# Where the first custom button is drawn, in the client area.
-readonly CUSTOM_BUTTON_X=540 CUSTOM_BUTTON_Y=20
-
-x11_start
+session_start
 x11_start_app "$exe"
 x11_expect_titles "Zerkel"
 
@@ -21,7 +17,7 @@ x11_wait_titles "Zerkel"
 
 # The default error display: a paste of nothing is not a number.
 x11_key ctrl+v
-x11_wait_for "the error display" x11_titles_are "Zerkel|Zerkel"
+session_wait_for "the error display" x11_titles_are "Zerkel|Zerkel"
 x11_expect_titles "Zerkel|Zerkel"
 x11_key Return
 x11_wait_titles "Zerkel"
@@ -33,7 +29,7 @@ x11_key Escape
 x11_wait_titles "Zerkel"
 
 # An empty custom button asks first, then opens the fill dialog.
-x11_click_client "$CUSTOM_BUTTON_X" "$CUSTOM_BUTTON_Y"
+x11_click_first_custom_button
 x11_wait_window Confirm >/dev/null
 x11_expect_titles "Confirm|Zerkel"
 x11_key Return

@@ -2,7 +2,7 @@
 #include "platform/CalcError.h"
 #include "platform/files/Profile.h"
 
-#include "platform/TempProfile.h"
+#include "core/TempProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "common/GuiTest.h"
 #include "platform/ui/CaptionColours.h"
 #include "platform/ui/Contrast.h"
-#include "theme/KeyImage.h"
+#include "platform/KeyImage.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The taskbar button and the window placement helpers on the offscreen
 // platform, where no window manager exists: the choices are kept and the
 // window is never disturbed by them. Their effect on a real window manager is
-// checked by the tests in wm/.
+// checked by the tests in desktop/x11-openbox-trayer/.
 #include "platform/desktop/TaskbarButton.h"
 #include "platform/desktop/WindowPlacement.h"
 

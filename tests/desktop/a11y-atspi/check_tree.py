@@ -420,7 +420,7 @@ def fill_dialog(app, main, ours):
 
 def main():
     name = sys.argv[1] if len(sys.argv) > 1 else "Zerkel"
-    source = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "..")
+    source = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "..", "..")
     ours = object_names(source)
     check(len(ours) > 50, "object names collected from the code (%d)" % len(ours))
     app = find_app(name)

@@ -1,7 +1,7 @@
 // The taskbar button, stay-on-top and minimising as openbox applies them.
 #include "platform/desktop/TaskbarButton.h"
 #include "platform/desktop/WindowPlacement.h"
-#include "wm/XTools.h"
+#include "desktop/x11-openbox-trayer/XTools.h"
 
 #include <QEvent>
 

@@ -2,8 +2,8 @@
 // line breaks, or with line breaks of several kinds.
 #include "platform/files/Registry.h"
 
-#include "platform/EncodedText.h"
-#include "platform/TempProfile.h"
+#include "core/EncodedText.h"
+#include "core/TempProfile.h"
 
 #include <gtest/gtest.h>
 

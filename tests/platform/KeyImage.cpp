@@ -1,4 +1,4 @@
-#include "theme/KeyImage.h"
+#include "platform/KeyImage.h"
 
 #include "platform/ui/Contrast.h"
 

@@ -1,6 +1,6 @@
 // The window's frame put and read where asked, whenever it is asked.
 #include "platform/desktop/WindowPlacement.h"
-#include "wm/XTools.h"
+#include "desktop/x11-openbox-trayer/XTools.h"
 
 #include <string>
 #include <tuple>

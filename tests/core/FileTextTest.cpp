@@ -1,7 +1,7 @@
 #include "platform/files/FileText.h"
 #include "platform/files/ReplaceFile.h"
 
-#include "platform/TempProfile.h"
+#include "core/TempProfile.h"
 
 #include <gtest/gtest.h>
 

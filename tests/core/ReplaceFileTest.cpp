@@ -1,7 +1,7 @@
 #include "platform/files/IniFile.h"
 #include "platform/files/Registry.h"
 
-#include "platform/TempProfile.h"
+#include "core/TempProfile.h"
 
 #include "common/ErrorOf.h"
 

@@ -3,8 +3,7 @@
 # should be). When the system asked the program to end, nobody is there to
 # answer a box: each failure is one line on standard error and the program
 # ends. When the user closed the window, each failure is shown in a box.
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "$0")/../lib/session.sh"
 exe="$1"
 
 readonly POCKET_LINE="zerkel: Unable to write to Pocket.ini"
@@ -17,16 +16,6 @@ reported()
     grep '^zerkel:' "$app_stderr" || true
 }
 
-failures=0
-check()
-{
-    if eval "$2"; then
-        echo "ok   $1"
-    else
-        echo "FAIL $1"
-        failures=$((failures + 1))
-    fi
-}
 
 run=0
 # Starts the program on a profile where neither file can be written, with a pocket row made.
@@ -40,7 +29,7 @@ start_unwritable()
     x11_key Return
 }
 
-x11_start
+session_start
 
 # The system asks, with no box open and with one open.
 for open in "" "1/0="; do
@@ -51,8 +40,8 @@ for open in "" "1/0="; do
     fi
     kill -TERM "$app_pid"
     x11_wait_exit
-    check "SIGTERM${open:+ during $open}: the program ends" '[[ $app_status == 0 ]]'
-    check "SIGTERM${open:+ during $open}: both failures on standard error, one line each" \
+    session_check "SIGTERM${open:+ during $open}: the program ends" '[[ $app_status == 0 ]]'
+    session_check "SIGTERM${open:+ during $open}: both failures on standard error, one line each" \
         '[[ "$(reported)" == "$BOTH_LINES" ]]'
 done
 
@@ -61,14 +50,14 @@ start_unwritable
 x11_key alt+F4
 box="$(x11_wait_window Zerkel "$main_window")"
 x11_wait_titles "Zerkel"
-check "closed by the user: the first failure waits in a box" 'kill -0 "$app_pid" && [[ -z "$(reported)" ]]'
+session_check "closed by the user: the first failure waits in a box" 'kill -0 "$app_pid" && [[ -z "$(reported)" ]]'
 x11_key Return
 x11_wait_window Zerkel "$box" >/dev/null
 x11_wait_titles "Zerkel"
-check "closed by the user: the second failure waits in a box" 'kill -0 "$app_pid" && [[ -z "$(reported)" ]]'
+session_check "closed by the user: the second failure waits in a box" 'kill -0 "$app_pid" && [[ -z "$(reported)" ]]'
 x11_key Return
 x11_wait_exit
-check "closed by the user: the program ends after OK" '[[ $app_status == 0 && -z "$(reported)" ]]'
+session_check "closed by the user: the program ends after OK" '[[ $app_status == 0 && -z "$(reported)" ]]'
 
 # The user closes the window, and the system asks while the first box is open:
 # the box closes as OK would and the rest goes to standard error.
@@ -78,8 +67,8 @@ x11_wait_window Zerkel "$main_window" >/dev/null
 x11_wait_titles "Zerkel"
 kill -TERM "$app_pid"
 x11_wait_exit
-check "SIGTERM during the box after closing: the program ends" '[[ $app_status == 0 ]]'
-check "SIGTERM during the box after closing: the rest on standard error" \
+session_check "SIGTERM during the box after closing: the program ends" '[[ $app_status == 0 ]]'
+session_check "SIGTERM during the box after closing: the rest on standard error" \
     '[[ "$(reported)" == "$BUTTONS_LINE" ]]'
 
-((failures == 0))
+session_checks_passed

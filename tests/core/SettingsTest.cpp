@@ -1,7 +1,7 @@
 #include "shell/Settings.h"
 #include "platform/files/Profile.h"
 
-#include "platform/TempProfile.h"
+#include "core/TempProfile.h"
 
 #include "common/ErrorOf.h"
 

@@ -3,7 +3,7 @@
 #include "platform/files/Profile.h"
 #include "platform/files/TextEncoding.h"
 
-#include "platform/TempProfile.h"
+#include "core/TempProfile.h"
 
 #include "common/ErrorOf.h"
 

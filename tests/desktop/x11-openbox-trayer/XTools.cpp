@@ -1,4 +1,4 @@
-#include "wm/XTools.h"
+#include "desktop/x11-openbox-trayer/XTools.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // The tray icon docked in a real tray host (trayer) and clicked there.
 #include "platform/desktop/TrayIcon.h"
-#include "wm/XTools.h"
+#include "desktop/x11-openbox-trayer/XTools.h"
 
 #include <QAction>
 #include <QApplication>

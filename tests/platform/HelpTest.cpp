@@ -1,6 +1,7 @@
 #include "platform/ui/Help.h"
 #include "common/GuiTest.h"
 #include "platform/ui/HelpWindow.h"
+#include "ZerkelConfig.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs a test of the key captions' look under the desktop's own platform
+# theme (GTK) with its dark theme, on a virtual display.
+#   run.sh <test program> [test options...]
+source "$(dirname "$0")/../lib/session.sh"
+exe="$1"
+shift
+session_profile
+session_display
+export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+"$exe" "$@"
