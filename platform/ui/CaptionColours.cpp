@@ -14,6 +14,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,27 +60,41 @@ QList<QColor> PaintFace(const QPushButton* button, const QPalette& palette, cons
     return {lightest, darkest};
 }
 
+// A face's colours run from top to bottom; a narrow strip of it holds every
+// colour a wider button shows, and costs far less to paint.
+constexpr int kStripWidth = 2 * kFaceInset + 4;
+
 // The face depends only on the style, a few colours of the palette and the
-// size: the keys of a keypad share a handful of faces.
+// height: the keys of a keypad share a face or two.
+struct FaceKey {
+    const QMetaObject* style;
+    std::array<QRgb, 7> colours;
+    int height;
+    bool operator==(const FaceKey&) const = default;
+};
+
 QList<QColor> PaintedFace(const QPushButton* button, const QPalette& palette)
 {
-    static QHash<QString, QList<QColor>> known;
-    const QSize size = button->size().expandedTo(QSize(2 * kFaceInset + 1, 2 * kFaceInset + 1));
-    QString key = QString::fromLatin1(button->style()->metaObject()->className());
-    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Light, QPalette::Dark, QPalette::Mid,
-                                           QPalette::Shadow, QPalette::Highlight, QPalette::Window})
-        key += u' ' + QString::number(palette.color(role).rgba(), 16);
-    key += QStringLiteral(" %1x%2").arg(size.width()).arg(size.height());
-    if (const auto found = known.constFind(key); found != known.cend())
-        return *found;
-    return known[key] = PaintFace(button, palette, size);
+    static std::vector<std::pair<FaceKey, QList<QColor>>> known;
+    const QSize size(kStripWidth, std::max(button->height(), 2 * kFaceInset + 1));
+    FaceKey key{button->style()->metaObject(), {}, size.height()};
+    const QPalette::ColorRole roles[] = {QPalette::Button, QPalette::Light,     QPalette::Dark,  QPalette::Mid,
+                                         QPalette::Shadow, QPalette::Highlight, QPalette::Window};
+    for (std::size_t i = 0; i < std::size(roles); ++i)
+        key.colours[i] = palette.color(roles[i]).rgba();
+    for (const auto& [face, colours] : known)
+        if (face == key)
+            return colours;
+    known.emplace_back(key, PaintFace(button, palette, size));
+    return known.back().second;
 }
 
 } // namespace
 
 QPalette TCaptionColours::LightPalette()
 {
-    return QPalette(kLightFace);
+    static const QPalette light(kLightFace);
+    return light;
 }
 
 TCaptionColours::TCaptionColours(QWidget* area) : QObject(area)

@@ -1,9 +1,12 @@
 #include "platform/ui/FitCaption.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <cmath>
 
 namespace {
 
@@ -20,6 +23,15 @@ int CaptionRoom(const QPushButton* button)
     return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
 }
 
+// The caption's width in the font. A caption on one line without a mnemonic
+// is as wide as its advance, which is measured without laying out lines.
+int CaptionWidth(const QFont& font, const QString& text)
+{
+    if (!text.contains(u'&') && !text.contains(u'\n'))
+        return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+    return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
+}
+
 } // namespace
 
 void ShrinkCaptionToFit(QPushButton* button, int smallestPixelSize)
@@ -28,8 +40,7 @@ void ShrinkCaptionToFit(QPushButton* button, int smallestPixelSize)
     QFont font = button->font();
     if (font.pixelSize() <= 0)
         return;
-    while (font.pixelSize() > smallestPixelSize &&
-           QFontMetrics(font).size(Qt::TextShowMnemonic, button->text()).width() > room) {
+    while (font.pixelSize() > smallestPixelSize && CaptionWidth(font, button->text()) > room) {
         font.setPixelSize(font.pixelSize() - 1);
         button->setFont(font);
     }

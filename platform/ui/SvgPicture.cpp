@@ -7,10 +7,12 @@
 #include <QIconEngine>
 
 #include <cmath>
+#include <memory>
 
-QPixmap SvgPixmap(const QString& fileName, const QSize& size, qreal devicePixelRatio, const QColor& tint)
+namespace {
+
+QPixmap Draw(QSvgRenderer& renderer, const QSize& size, qreal devicePixelRatio, const QColor& tint)
 {
-    QSvgRenderer renderer(fileName);
     if (!renderer.isValid() || size.isEmpty() || !(devicePixelRatio > 0))
         return {};
     const QSize devicePixels(qRound(size.width() * devicePixelRatio), qRound(size.height() * devicePixelRatio));
@@ -26,13 +28,25 @@ QPixmap SvgPixmap(const QString& fileName, const QSize& size, qreal devicePixelR
     return pixmap;
 }
 
+} // namespace
+
+QPixmap SvgPixmap(const QString& fileName, const QSize& size, qreal devicePixelRatio, const QColor& tint)
+{
+    QSvgRenderer renderer(fileName);
+    return Draw(renderer, size, devicePixelRatio, tint);
+}
+
 namespace {
 
 // Draws the picture at whatever size is asked for, when it is asked for, so an
 // icon costs nothing until it is shown and stays sharp at any size.
 class SvgIconEngine : public QIconEngine {
 public:
-    SvgIconEngine(QString fileName, QColor tint) : file(std::move(fileName)), tint(tint) {}
+    // The picture is read once, and drawn from what was read at every size.
+    SvgIconEngine(QString fileName, QColor tint, std::shared_ptr<QSvgRenderer> renderer)
+        : file(std::move(fileName)), tint(tint), renderer(std::move(renderer))
+    {
+    }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -49,7 +63,7 @@ public:
         if (const auto cached = pixmaps.constFind(key); cached != pixmaps.cend())
             return *cached;
         const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
-        return pixmaps[key] = SvgPixmap(file, logical, scale, tint);
+        return pixmaps[key] = Draw(*renderer, logical, scale, tint);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -66,13 +80,14 @@ public:
         return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
     }
 
-    QIconEngine* clone() const override { return new SvgIconEngine(file, tint); }
+    QIconEngine* clone() const override { return new SvgIconEngine(file, tint, renderer); }
     QString key() const override { return QStringLiteral("ZerkelSvg"); }
-    bool isNull() override { return !QSvgRenderer(file).isValid(); }
+    bool isNull() override { return !renderer->isValid(); }
 
 private:
     QString file;
     QColor tint;
+    std::shared_ptr<QSvgRenderer> renderer;
     QHash<QString, QPixmap> pixmaps;
 };
 
@@ -80,7 +95,8 @@ private:
 
 QIcon SvgIcon(const QString& fileName, const QColor& tint)
 {
-    if (!QSvgRenderer(fileName).isValid())
+    auto renderer = std::make_shared<QSvgRenderer>(fileName);
+    if (!renderer->isValid())
         return {};
-    return QIcon(new SvgIconEngine(fileName, tint));
+    return QIcon(new SvgIconEngine(fileName, tint, std::move(renderer)));
 }
