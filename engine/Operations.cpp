@@ -1,5 +1,7 @@
 #include "engine/Operations.h"
 
+#include "engine/Commands.h"
+
 #include <cmath>
 
 namespace {
@@ -104,4 +106,23 @@ std::int64_t ApplyBitOperator(BitOperator op, std::int64_t a, std::int64_t b)
 double ApplyBitOperator(BitOperator op, Ext a, Ext b)
 {
     return static_cast<double>(ApplyBitOperator(op, RoundToInt64(a), RoundToInt64(b)));
+}
+
+// Degrees and grads convert through the program's pi, multiplying first.
+double AngleToRadians(double x, int unit)
+{
+    if (unit == angle::kDegrees)
+        return ToDouble(Div(Mul(kPiExt, x), 180));
+    if (unit == angle::kGrads)
+        return ToDouble(Div(Mul(kPiExt, x), 200));
+    return x;
+}
+
+double RadiansToAngle(double r, int unit)
+{
+    if (unit == angle::kDegrees)
+        return ToDouble(Div(Mul(r, 180), kPiExt));
+    if (unit == angle::kGrads)
+        return ToDouble(Div(Mul(r, 200), kPiExt));
+    return r;
 }

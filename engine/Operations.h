@@ -36,3 +36,7 @@ enum class BitOperator { Or, Xor, And, Mod };
 std::int64_t ApplyBitOperator(BitOperator op, std::int64_t a, std::int64_t b);
 // Rounds both operands, combines them and gives the result as a double.
 double ApplyBitOperator(BitOperator op, Ext a, Ext b);
+
+// Angles in the unit of the angle group (angle::k...) to radians and back.
+double AngleToRadians(double x, int unit);
+double RadiansToAngle(double r, int unit);

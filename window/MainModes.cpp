@@ -13,7 +13,9 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QEvent>
 #include <QStatusBar>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -173,4 +175,13 @@ void TFormMain::MoveFrameTo(QPoint corner)
 QPoint TFormMain::NormalFramePosition() const
 {
     return placement::FrameTopLeft(this);
+}
+
+void TFormMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ReadRegionalSettings();
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        WindowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }

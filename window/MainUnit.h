@@ -47,7 +47,7 @@ public:
     explicit TFormMain(QWidget* parent = nullptr);
     ~TFormMain() override;
 
-    // ---- window/CommandKeys.cpp: the keypad's buttons and the calculation they drive ----
+    // ---- window/MainUnit.cpp: the keypad's buttons and the calculation they drive ----
     int IndexOfButton(const QObject* button) const;
     int IndexOfCommand(const QString& name) const;
     const CommandEntry& Command(int n) const { return CommandTable[static_cast<size_t>(n)]; }
@@ -117,7 +117,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;                         // window/Lifecycle.cpp
-    void changeEvent(QEvent* event) override;                   // window/CommandKeys.cpp
+    void changeEvent(QEvent* event) override;                   // window/MainModes.cpp
     void contextMenuEvent(QContextMenuEvent* event) override;   // window/Menus.cpp
     bool eventFilter(QObject* watched, QEvent* event) override; // window/Keyboard.cpp
 
@@ -156,14 +156,14 @@ private:
                          void (TFormMain::*handler)());
     void OpenPreferences(bool applyOnOk);
 
-    // ---- window/CommandKeys.cpp ----
+    // ---- window/MainUnit.cpp ----
     void BuildCommandTable();
     void ReadRegionalSettings();
 
     // ---- window/Keyboard.cpp ----
     bool PocketEditorActive() const;
 
-    // ---- window/ComplexExpression.cpp ----
+    // ---- window/MainUnit.cpp ----
     void ComplexExpressionCommand();
 
     // ---- window/PocketList.cpp, window/Clipboard.cpp ----

@@ -179,13 +179,17 @@ bool OwnKey(const std::string& file, std::string_view line)
 }
 
 // The lines of the file that are none of the program's own, blank lines left
-// out (a section or key added at the end brings one), in file order.
+// out (a section or key added at the end brings one), in file order. In the
+// settings file a lone CR ends a line too (it is written back with CR LF).
 std::vector<std::string_view> OtherLines(const std::string& file, std::string_view text)
 {
     std::vector<std::string_view> lines;
     bool own = false;
+    const char* lineEnds = file == kRegistry ? "\r\n" : "\n";
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t lf = text.find('\n', pos);
+        std::size_t lf = text.find_first_of(lineEnds, pos);
+        if (lf != std::string_view::npos && text[lf] == '\r' && lf + 1 < text.size() && text[lf + 1] == '\n')
+            ++lf;
         const std::string_view line =
             TrimmedLine(text.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos));
         pos = lf == std::string_view::npos ? text.size() : lf + 1;

@@ -1,25 +1,19 @@
 // The keypad's buttons: each runs its command in the calculator.
 #include "window/MainUnit.h"
 
+#include "analyzer/EnterExp.h"
+#include "analyzer/ExpressionInput.h"
+#include "platform/ui/Dialogs.h"
+
 #include <QButtonGroup>
-#include <QEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
-#include <QWindowStateChangeEvent>
 
 void TFormMain::ReadRegionalSettings()
 {
     Calc->SetSeparator(QLocale().decimalPoint().toStdString());
     CommandTable[cmd::kDecimalSeparator].Button->setText(DecimalSeparator());
-}
-
-void TFormMain::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LocaleChange)
-        ReadRegionalSettings();
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        WindowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 void TFormMain::BuildCommandTable()
@@ -70,4 +64,17 @@ void TFormMain::RadioGroupIschislClick(int item)
 void TFormMain::RadioGroupGradClick(int item)
 {
     Calc->SetAngleUnit(item);
+}
+
+// The keypad's complex-expression command: a typed expression becomes the value on display.
+void TFormMain::ComplexExpressionCommand()
+{
+    if (FormForEnterExpression->exec() != QDialog::Accepted)
+        return;
+    const QString text = FormForEnterExpression->EditExpression->text();
+    if (text.isEmpty())
+        return;
+    std::string error;
+    if (!EnterExpression(*Calc, text.toStdString(), error))
+        dialogs::ShowError(QString::fromStdString(error));
 }

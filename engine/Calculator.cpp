@@ -1,6 +1,8 @@
-// Command execution: binary operators, parentheses and "PI".
+// The calculator: its state, and a key press from number entry through the
+// command it runs to what it shows.
 #include "engine/Calculator.h"
 
+#include "engine/NumberText.h"
 #include "engine/Numeric.h"
 #include "engine/Operations.h"
 #include "engine/TextUnits.h"
@@ -37,6 +39,89 @@ std::string Join(std::initializer_list<std::string_view> parts)
 }
 
 } // namespace
+
+TCalculator::TCalculator(TCalcDisplay& display) : Display_(display)
+{
+    Reset();
+}
+
+void TCalculator::Reset()
+{
+    ClearParenStack();
+    PendingOperator.clear();
+    HistoryText.clear();
+    PendingApplied = true;
+    EntryInProgress = true;
+    SetEntryText("0");
+}
+
+void TCalculator::ClearParenStack()
+{
+    for (ParenLevel& level : ParenStack)
+        level.SavedOperator.clear();
+    ParenDepth = -1;
+}
+
+void TCalculator::SetEntryText(const std::string& text)
+{
+    EntryText = text;
+    Display_.ShowEntry(EntryText);
+}
+
+void TCalculator::Press(int n)
+{
+    if (n < 0 || n >= kCommandCount)
+        return;
+    const std::string& name = commands::Name(n);
+
+    if (name == "Back" && !EntryText.empty()) {
+        BackspaceEntry();
+    } else if (IsDigitCommand(name) || (name == "," && EntryText.find(Separator_) == std::string::npos)) {
+        if (!EntryInProgress) {
+            EntryText = "0";
+            EntryInProgress = true;
+        }
+        // The decimal key types the regional separator.
+        AppendDigit(name == "," ? Separator_ : name);
+    } else if (name == "+/-") {
+        SetEntryText(ValueToDisplayText(-DisplayTextToValue(EntryText)));
+    } else {
+        // With all parenthesis levels open there is no room for another one.
+        if (name == "(" && ParenDepth >= kParenLevels - 1)
+            return;
+        // "Clear" throws the calculation away, so it reads nothing: an entry
+        // that cannot be read must not stand in the way of clearing it.
+        ExecuteCommand(n, name == "Clear" ? 0 : DisplayTextToValue(EntryText));
+    }
+}
+
+void TCalculator::AppendDigit(const std::string& ch)
+{
+    if (EntryText == "0")
+        EntryText.clear();
+    if (Utf16Length(EntryText) < kLongestEntry)
+        EntryText += ch;
+    Display_.ShowEntry(EntryText);
+}
+
+bool TCalculator::IsDigitCommand(const std::string& name) const
+{
+    if (name.size() != 1)
+        return false;
+    const char c = name[0];
+    if (c >= '0' && c <= '9')
+        return true;
+    return RadixItem_ == radix::kHexItem && c >= 'A' && c <= 'F';
+}
+
+void TCalculator::BackspaceEntry()
+{
+    if (Utf16Length(EntryText) == 1)
+        EntryText = "0";
+    else
+        DropLastCharacter(EntryText);
+    Display_.ShowEntry(EntryText);
+}
 
 void TCalculator::ExecuteCommand(int n, double x)
 {
@@ -147,4 +232,95 @@ void TCalculator::ApplyPendingOperator(int n, double x)
     Display_.ShowOperator(commands::Name(n));
     PendingApplied = true;
     EntryInProgress = false;
+}
+
+double TCalculator::FunctionValue(const UnaryFunction& f, double X) const
+{
+    switch (f.angle) {
+    case AngleUse::Argument:
+        return ToDouble(f.compute(AngleToRadians(X, AngleUnit_)));
+    case AngleUse::Result:
+        return RadiansToAngle(ToDouble(f.compute(X)), AngleUnit_);
+    case AngleUse::None:
+        break;
+    }
+    return ToDouble(f.compute(X));
+}
+
+bool TCalculator::ApplyUnaryFunction(const std::string& name, double X)
+{
+    const UnaryFunction* f = KeypadFunction(name);
+    if (!f)
+        return false;
+    if (X != 0)
+        HistoryText = f->historyPrefix + HistoryText + f->historySuffix;
+    SetEntryText(ValueToDisplayText(FunctionValue(*f, X)));
+    EntryInProgress = false;
+    return true;
+}
+
+void TCalculator::ApplyFunction(int n, double X)
+{
+    if (HistoryText.empty())
+        HistoryText = EntryText;
+    const std::string& name = commands::Name(n);
+
+    if (ApplyUnaryFunction(name, X))
+        return;
+
+    if (name == "MC") {
+        MemoryValue = 0;
+        Display_.ShowMemory("M: 0");
+        EntryInProgress = false;
+    } else if (name == "MR") {
+        SetEntryText(ValueToDisplayText(MemoryValue));
+        EntryInProgress = false;
+    } else if (name == "MS") {
+        MemoryValue = X;
+        Display_.ShowMemory(EntryText);
+        EntryInProgress = false;
+    } else if (name == "M+") {
+        MemoryValue = ToDouble(Add(MemoryValue, X));
+        Display_.ShowMemory("M: " + DecimalText(MemoryValue));
+        EntryInProgress = false;
+    } else if (name == "Clear") {
+        SetEntryText("0");
+        EntryInProgress = false;
+        PendingApplied = true;
+        Display_.ShowStack("0");
+        PendingOperator.clear();
+        Display_.ShowOperator("");
+        HistoryText.clear();
+    } else if (name == "=") {
+        if (!HistoryText.empty() && HistoryText != EntryText && !ProtectedBranchFailed)
+            Display_.AddPocketRow(EntryText, HistoryText);
+        HistoryText.clear();
+    }
+}
+
+std::string TCalculator::ValueToDisplayText(double x) const
+{
+    return ValueToRadixText(x, CurrentRadix(), Separator_);
+}
+
+double TCalculator::DisplayTextToValue(const std::string& text)
+{
+    if (EntryText.empty())
+        EntryText.assign(1, '0');
+    return RadixTextToValue(text, CurrentRadix());
+}
+
+std::string TCalculator::DecimalText(double x) const
+{
+    return ::DecimalText(x, Separator_);
+}
+
+double TCalculator::ParseDecimal(const std::string& text) const
+{
+    return ::ParseDecimal(text, Separator_);
+}
+
+double TCalculator::RadixTextToValue(const std::string& text, int radix) const
+{
+    return ::RadixTextToValue(text, radix, Separator_);
 }
