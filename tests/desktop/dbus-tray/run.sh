@@ -4,7 +4,7 @@
 # display with openbox, a private session bus and a watcher and host of our
 # own (sni.py). Usage: run.sh PROGRAM APP_ID ICON_DIR CASE, where ICON_DIR
 # holds the rendered icons (<n>x<n>/APP_ID.png) and CASE is one of modes,
-# unfocused, menu, restore.
+# unfocused, menu, restore, unregister.
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../../x11/lib.sh"
 exe="$1" app_id="$2" icon_dir="$3" case="$4"
@@ -61,6 +61,11 @@ sni_item()
 sni_registered()
 {
     grep -q '^registered ' "$sni_log"
+}
+
+sni_registered_now()
+{
+    ! sni_unregistered "$1"
 }
 
 sni_unregistered()
@@ -238,6 +243,33 @@ case_restore()
     x11_wait_for "the window restored by Restore" is_normal
     echo "ok   Restore from the host's menu restores the window"
     close_main_window
+}
+
+# "None" chosen in the preferences the host's menu opens: the icon goes at the
+# next minimise, and its item leaves the bus while the program runs on.
+case_unregister()
+{
+    write_mode 2
+    x11_start_app "$exe"
+    x11_wait_for "the item" sni_registered
+    local item
+    item="$(sni_item)"
+    sni click "$item" Preferences
+    local preferences
+    preferences="$(x11_wait_window Preferences)"
+    # From OK, backwards past the always-on-top box to the last place, "None",
+    # chosen with the space bar; then OK.
+    x11_key shift+Tab shift+Tab space alt+o
+    x11_wait_for "the preferences to close" bash -c "! xwininfo -id $preferences 2>/dev/null | grep -q IsViewable"
+    sni_registered_now "$item" || x11_fail "the item left before the next minimise"
+    minimise
+    x11_wait_for "the item to leave" sni_unregistered "$item"
+    kill -0 "$app_pid" || x11_fail "the program ended"
+    echo "ok   the item leaves when the mode says so"
+    xdotool windowactivate "$main_window"
+    x11_wait_for "the restored window" is_normal
+    close_main_window
+    grep -q '"ShowIcon"=dword:00000003' "$XDG_CONFIG_HOME/Zerkel/Registry.reg" || x11_fail "None was not stored"
 }
 
 if [[ $case == unfocused ]]; then
