@@ -12,6 +12,7 @@ packages=(
   llvm-14 # llvm-symbolizer: sanitizer reports with files and lines
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
   openbox x11-utils xdotool
+  python3-dbus python3-gi # the D-Bus notification area of the tray tests
   fonts-dejavu-core
   desktop-file-utils appstream groff-base man-db dpkg-dev
   qt6-gtk-platformtheme gnome-themes-extra imagemagick

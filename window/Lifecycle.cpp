@@ -58,6 +58,12 @@ void TFormMain::FormCreate()
 
 bool TFormMain::event(QEvent* event)
 {
+    // The tray icon is there from the first showing: a window started without
+    // the focus (autostart, focus-stealing prevention) may never be activated.
+    if (event->type() == QEvent::Show && !Shown) {
+        Shown = true;
+        RunGuarded([this] { ShowTrayIconWhereTheModeSays(ShellEvent::FirstActivation); });
+    }
     // The first activation, when the window is first shown; the program's
     // other windows are modal and hand the focus back without a new one.
     if (event->type() == QEvent::WindowActivate && !Activated) {

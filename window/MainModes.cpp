@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QScreen>
 #include <QEvent>
@@ -137,7 +138,9 @@ void TFormMain::CreateTrayIcon()
     TrayIconMain = new TTrayIcon(this);
     TrayIconMain->setObjectName(QStringLiteral("TrayIconMain"));
     TrayIconMain->SetHint(QStringLiteral("Zerkel"));
-    TrayIconMain->SetIcon(windowIcon());
+    // Named after the application: a desktop host then draws the installed
+    // theme icon at the size it needs; without one the window's picture.
+    TrayIconMain->SetIcon(QIcon::fromTheme(QGuiApplication::desktopFileName(), windowIcon()));
     TrayIconMain->SetPopupMenu(PopupForSysTray);
     TrayIconMain->SetOnClick([this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { TrayIconMainClick(); });
     TaskbarButton = new TTaskbarButton(this);
@@ -145,15 +148,21 @@ void TFormMain::CreateTrayIcon()
 
 void TFormMain::ShowWhereTheModeSays(ShellEvent event)
 {
+    ShowTrayIconWhereTheModeSays(event);
     const ShellActions actions = ActionsFor(event, ShowIcon, TTrayIcon::IsSystemTrayAvailable());
-    if (actions.TrayIcon != Change::Keep)
-        TrayIconMain->SetActive(actions.TrayIcon == Change::Show);
     if (actions.TaskbarButton != Change::Keep)
         TaskbarButton->SetShown(actions.TaskbarButton == Change::Show);
     if (actions.ShowMainWindow)
         show();
     if (actions.RestoreApplication && placement::IsIconic(this))
         placement::Restore(this); // its restore event runs AppRestore
+}
+
+void TFormMain::ShowTrayIconWhereTheModeSays(ShellEvent event)
+{
+    const ShellActions actions = ActionsFor(event, ShowIcon, TTrayIcon::IsSystemTrayAvailable());
+    if (actions.TrayIcon != Change::Keep)
+        TrayIconMain->SetActive(actions.TrayIcon == Change::Show);
 }
 
 void TFormMain::RemoveTrayIcon()

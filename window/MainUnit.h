@@ -132,6 +132,7 @@ private:
     void SetClientSize(QSize client);
     void WindowStateChanged(Qt::WindowStates oldStates);
     void ShowWhereTheModeSays(ShellEvent event);
+    void ShowTrayIconWhereTheModeSays(ShellEvent event);
     void RemoveTrayIcon();
     void SetStayOnTop(bool onTop);
     void MoveFrameTo(QPoint corner);
@@ -229,6 +230,7 @@ private:
     // release presses "=".
     bool EnterPressedInPocket = false;
     bool Activated = false;
+    bool Shown = false;
     // A previewed key is being handed on to its control.
     bool RedeliveringKey = false;
 };

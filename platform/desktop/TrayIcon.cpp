@@ -36,10 +36,10 @@ void TTrayIcon::SetActive(bool active)
         icon.release()->deleteLater();
         return;
     }
-    // The menu is ours to open: handed to QSystemTrayIcon, some trays would
-    // open it on a left click too.
     icon = std::make_unique<QSystemTrayIcon>(picture);
     icon->setToolTip(TooltipOf(hint));
+    // Before show(): a D-Bus host reads the menu when the icon is registered.
+    icon->setContextMenu(menu);
     connect(icon.get(), &QSystemTrayIcon::activated, this, &TTrayIcon::Activated);
     icon->show();
 }
@@ -61,6 +61,8 @@ void TTrayIcon::SetIcon(const QIcon& image)
 void TTrayIcon::SetPopupMenu(QMenu* popup)
 {
     menu = popup;
+    if (icon)
+        icon->setContextMenu(menu);
 }
 
 QString TTrayIcon::TooltipOf(const QString& hint)
@@ -92,8 +94,7 @@ void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
         }
         break;
     case QSystemTrayIcon::Context:
-        if (menu)
-            menu->popup(QCursor::pos());
+        OpenMenu();
         break;
     case QSystemTrayIcon::DoubleClick:
         if (QAction* item = menu ? menu->defaultAction() : nullptr;
@@ -107,6 +108,16 @@ void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
     default:
         break;
     }
+}
+
+void TTrayIcon::OpenMenu()
+{
+    // An XEmbed tray has opened the menu at the click before it reports the
+    // click. A D-Bus host's ContextMenu(x, y) reaches the program without its
+    // point (QSystemTrayIcon::geometry() is empty there too), so the mouse
+    // position is the best place left: the host was clicked where it is.
+    if (menu && !menu->isVisible())
+        menu->popup(QCursor::pos());
 }
 
 namespace tray {

@@ -24,6 +24,12 @@
 // - A left click calls OnClick (left button, the modifier keys held, the mouse
 //   position on the screen).
 // - A right click opens PopupMenu at the mouse position; OnClick is not called.
+//   The menu is handed to the notification area as well: an XEmbed tray opens
+//   it at the click, and a D-Bus (StatusNotifierItem) host gets its items over
+//   dbusmenu, lists them itself and runs the one chosen. A host that asks the
+//   program to open the menu instead gets the popup at the mouse position,
+//   since Qt does not pass on the point the host gives.
+// - A host's "activate" (its left click) is a left click.
 // - A double click runs PopupMenu's default item (QMenu::setDefaultAction,
 //   shown in bold) when it is enabled, and OnDblClick otherwise. Its first
 //   click has already called OnClick.
@@ -64,6 +70,7 @@ public:
 
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
+    void OpenMenu();
 
     std::unique_ptr<QSystemTrayIcon> icon;
     QString hint;

@@ -88,7 +88,7 @@ TEST_F(TrayIconTest, ActiveShowsTheIconWithPictureAndTooltip)
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->toolTip(), QStringLiteral("Zerkel"));
     EXPECT_EQ(shown->icon().cacheKey(), icon->Icon().cacheKey());
-    EXPECT_EQ(shown->contextMenu(), nullptr) << "the component opens the menu itself";
+    EXPECT_EQ(shown->contextMenu(), &menu) << "handed on, so that a D-Bus host can list its items";
 
     // Changes reach the icon while it is shown.
     icon->SetHint(QStringLiteral("Other|long help"));
@@ -97,6 +97,9 @@ TEST_F(TrayIconTest, ActiveShowsTheIconWithPictureAndTooltip)
     red.fill(Qt::red);
     icon->SetIcon(QIcon(red));
     EXPECT_EQ(shown->icon().cacheKey(), icon->Icon().cacheKey());
+    QMenu other;
+    icon->SetPopupMenu(&other);
+    EXPECT_EQ(shown->contextMenu(), &other);
 }
 
 TEST_F(TrayIconTest, SettingTheCurrentValueDoesNothing)

@@ -1,0 +1,285 @@
+#!/usr/bin/env bash
+# The tray icon as a D-Bus notification area sees it (StatusNotifierItem and
+# its dbusmenu, what desktop panels use): the real program on a virtual
+# display with openbox, a private session bus and a watcher and host of our
+# own (sni.py). Usage: run.sh PROGRAM APP_ID ICON_DIR CASE, where ICON_DIR
+# holds the rendered icons (<n>x<n>/APP_ID.png) and CASE is one of modes,
+# unfocused, menu, restore, unregister.
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../../x11/lib.sh"
+exe="$1" app_id="$2" icon_dir="$3" case="$4"
+
+# The ShowIcon values (taskbar only, tray only, both, none) and the tray menu.
+readonly MODES_WITH_ICON="1 2" MODES_WITHOUT_ICON="0 3"
+readonly TRAY_MENU="Restore|Preferences|About|-|Exit"
+# Where the mouse is when a host asks for the menu.
+readonly POINTER_X=300 POINTER_Y=200
+
+# Debian's interpreter, which has the D-Bus and GLib bindings of its packages.
+readonly PYTHON=/usr/bin/python3
+
+sni()
+{
+    "$PYTHON" "$here/sni.py" "$@"
+}
+
+sni_stop()
+{
+    local status=$? pid
+    set +e
+    for pid in ${watcher_pid:-} ${bus_pid:-}; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    (exit "$status")
+    x11_stop
+}
+
+# A session bus of the test's own with the watcher on it; Qt looks for the
+# watcher once, when the program makes its first tray icon.
+sni_start()
+{
+    trap sni_stop EXIT
+    local address_file="$profile/bus-address"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" 2>"$profile/bus.log" &
+    bus_pid=$!
+    x11_wait_for "the session bus" test -s "$address_file"
+    DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$address_file")"
+    export DBUS_SESSION_BUS_ADDRESS
+    sni_log="$profile/notification-area.log"
+    "$PYTHON" "$here/sni.py" watch "$sni_log" 2>"$profile/watcher.log" &
+    watcher_pid=$!
+    x11_wait_for "the notification area" grep -qsx ready "$sni_log"
+}
+
+# The name of the item the program registered last.
+sni_item()
+{
+    sed -n 's/^registered //p' "$sni_log" | tail -n 1
+}
+
+sni_registered()
+{
+    grep -q '^registered ' "$sni_log"
+}
+
+sni_registered_now()
+{
+    ! sni_unregistered "$1"
+}
+
+sni_unregistered()
+{
+    grep -qx "unregistered $1" "$sni_log"
+}
+
+# Starts the program without waiting for it to take the focus.
+start_unfocused()
+{
+    app_stderr="$profile/stderr"
+    "$exe" 2>"$app_stderr" &
+    app_pid=$!
+    x11_wait_for "the main window" main_window_mapped
+    main_window="$(x11_find_window Zerkel)"
+}
+
+main_window_mapped()
+{
+    local id
+    id="$(x11_find_window Zerkel)" && xwininfo -id "$id" | grep -q IsViewable
+}
+
+write_mode()
+{
+    x11_write_settings "\"ShowIcon\"=dword:0000000$1"
+}
+
+# Ends the program from the keyboard and expects a clean end.
+close_main_window()
+{
+    xdotool windowactivate --sync "$main_window"
+    x11_key alt+F4
+    x11_wait_exit
+    x11_expect "exit status" "$app_status" 0
+}
+
+window_state()
+{
+    xprop -id "$main_window" WM_STATE _NET_WM_STATE
+}
+
+is_normal()
+{
+    local state
+    state="$(window_state)"
+    grep -q 'window state: Normal' <<<"$state" && ! grep -q _NET_WM_STATE_HIDDEN <<<"$state"
+}
+
+minimise()
+{
+    xdotool windowminimize "$main_window"
+    x11_wait_for "the minimised window" bash -c "! xprop -id $main_window WM_STATE | grep -q 'window state: Normal'"
+}
+
+# The program's viewable popups on the screen (windows the window manager
+# does not manage), one id a line.
+popup_menus()
+{
+    local id info
+    for id in $(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*'); do
+        info="$(xwininfo -id "$id" 2>/dev/null)" || continue
+        grep -q IsViewable <<<"$info" && grep -q 'Override Redirect State: yes' <<<"$info" &&
+            xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '"Zerkel"' && echo "$id"
+    done
+    return 0
+}
+
+has_popup_menu()
+{
+    [[ -n "$(popup_menus)" ]]
+}
+
+# The registration follows the table of modes from the start, and the item
+# leaves the bus with the program.
+case_modes()
+{
+    local mode item
+    for mode in $MODES_WITH_ICON $MODES_WITHOUT_ICON; do
+        : >"$sni_log"
+        write_mode "$mode"
+        x11_start_app "$exe"
+        if [[ " $MODES_WITH_ICON " == *" $mode "* ]]; then
+            x11_wait_for "the item of mode $mode" sni_registered
+            item="$(sni_item)"
+            echo "ok   mode $mode registers $item"
+            close_main_window
+            x11_wait_for "the item of mode $mode to leave" sni_unregistered "$item"
+            echo "ok   mode $mode: the item leaves with the program"
+        else
+            close_main_window
+            ! sni_registered || x11_fail "mode $mode registered an item: $(cat "$sni_log")"
+            echo "ok   mode $mode registers no item"
+        fi
+    done
+}
+
+# A window that never gets the focus still has its icon.
+case_unfocused()
+{
+    write_mode 1
+    start_unfocused
+    x11_wait_for "the item" sni_registered
+    ! x11_is_active "$main_window" || x11_fail "the window manager gave the window the focus"
+    echo "ok   registered without the focus"
+}
+
+# The menu as a host lists it, its items chosen there, the icon's name, and the
+# popup a host may ask for instead.
+case_menu()
+{
+    # The icon installed in the user's theme, as the package installs it.
+    export XDG_DATA_HOME="$HOME/.local/share"
+    local theme="$XDG_DATA_HOME/icons/hicolor" size
+    for size in 16 32 48; do
+        mkdir -p "$theme/${size}x$size/apps"
+        cp "$icon_dir/${size}x$size/$app_id.png" "$theme/${size}x$size/apps/"
+    done
+    printf '[Icon Theme]\nName=Hicolor\nDirectories=16x16/apps,32x32/apps,48x48/apps\n' >"$theme/index.theme"
+    for size in 16 32 48; do
+        printf '\n[%sx%s/apps]\nSize=%s\nType=Fixed\n' "$size" "$size" "$size" >>"$theme/index.theme"
+    done
+
+    write_mode 2
+    x11_start_app "$exe"
+    x11_wait_for "the item" sni_registered
+    local item
+    item="$(sni_item)"
+    x11_expect "exported menu" "$(sni menu "$item" | paste -sd '|')" "$TRAY_MENU"
+    x11_expect "icon name" "$(sni property "$item" IconName)" "$app_id"
+
+    sni click "$item" About
+    local about
+    about="$(x11_wait_window About)"
+    x11_key Return
+    x11_wait_for "the About box to close" bash -c "! xwininfo -id $about 2>/dev/null | grep -q IsViewable"
+    echo "ok   About from the host's menu"
+
+    xdotool mousemove "$POINTER_X" "$POINTER_Y"
+    sni context "$item" 5 5
+    x11_wait_for "the tray menu" has_popup_menu
+    local popup
+    popup="$(popup_menus | head -n 1)"
+    x11_expect "tray menu at the pointer" "$(xwininfo -id "$popup" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd ,)" \
+        "$POINTER_X,$POINTER_Y"
+    x11_key Escape
+    x11_wait_for "the tray menu to close" bash -c "! xwininfo -id $popup 2>/dev/null | grep -q IsViewable"
+
+    # Written only at the end: the settings file as given has no window size,
+    # and there was no custom buttons file.
+    local files="$XDG_CONFIG_HOME/Zerkel"
+    [[ ! -e $files/Buttons.ini ]] || x11_fail "the custom buttons were written before the end"
+    sni click "$item" Exit
+    x11_wait_exit
+    x11_expect "exit status after Exit" "$app_status" 0
+    grep -q '"ShowFullWindow"' "$files/Registry.reg" || x11_fail "the settings were not written"
+    [[ -s $files/Buttons.ini ]] || x11_fail "the custom buttons were not written"
+    echo "ok   Exit from the host's menu saved the files"
+}
+
+# The host's click and the menu's Restore bring a minimised window back.
+case_restore()
+{
+    write_mode 1
+    x11_start_app "$exe"
+    x11_wait_for "the item" sni_registered
+    local item
+    item="$(sni_item)"
+    minimise
+    sni activate "$item"
+    x11_wait_for "the window restored by Activate" is_normal
+    echo "ok   Activate restores the window"
+    minimise
+    sni click "$item" Restore
+    x11_wait_for "the window restored by Restore" is_normal
+    echo "ok   Restore from the host's menu restores the window"
+    close_main_window
+}
+
+# "None" chosen in the preferences the host's menu opens: the icon goes at the
+# next minimise, and its item leaves the bus while the program runs on.
+case_unregister()
+{
+    write_mode 2
+    x11_start_app "$exe"
+    x11_wait_for "the item" sni_registered
+    local item
+    item="$(sni_item)"
+    sni click "$item" Preferences
+    local preferences
+    preferences="$(x11_wait_window Preferences)"
+    # From OK, backwards past the always-on-top box to the last place, "None",
+    # chosen with the space bar; then OK.
+    x11_key shift+Tab shift+Tab space alt+o
+    x11_wait_for "the preferences to close" bash -c "! xwininfo -id $preferences 2>/dev/null | grep -q IsViewable"
+    sni_registered_now "$item" || x11_fail "the item left before the next minimise"
+    minimise
+    x11_wait_for "the item to leave" sni_unregistered "$item"
+    kill -0 "$app_pid" || x11_fail "the program ended"
+    echo "ok   the item leaves when the mode says so"
+    xdotool windowactivate "$main_window"
+    x11_wait_for "the restored window" is_normal
+    close_main_window
+    grep -q '"ShowIcon"=dword:00000003' "$XDG_CONFIG_HOME/Zerkel/Registry.reg" || x11_fail "None was not stored"
+}
+
+if [[ $case == unfocused ]]; then
+    # Focus-stealing prevention: openbox gives new windows no focus.
+    wm_config="$(mktemp -d)"
+    mkdir -p "$wm_config/openbox"
+    sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' /etc/xdg/openbox/rc.xml >"$wm_config/openbox/rc.xml"
+    export XDG_CONFIG_DIRS="$wm_config"
+fi
+x11_start
+[[ -z ${wm_config:-} ]] || mv "$wm_config" "$profile/wm-config"
+sni_start
+"case_$case"
