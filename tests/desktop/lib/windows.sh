@@ -232,6 +232,16 @@ x11_write_settings()
     } >"$dir/Registry.reg"
 }
 
+# Opens the fill dialog of the first custom button, which while empty first
+# asks whether to fill it (yes), and prints the dialog's id.
+x11_open_fill_dialog()
+{
+    x11_click_first_custom_button
+    x11_wait_window Confirm >/dev/null
+    x11_key Return
+    x11_wait_window "Fill all fields"
+}
+
 # Waits for the program to end; its exit status goes to $app_status.
 x11_wait_exit()
 {

@@ -113,10 +113,7 @@ check_help_beside Preferences "$dialog" press_f1
 x11_key Escape
 x11_wait_titles "Zerkel"
 
-x11_click_first_custom_button
-x11_wait_window Confirm >/dev/null
-x11_key Return
-dialog="$(x11_wait_window "Fill all fields")"
+dialog="$(x11_open_fill_dialog)"
 press_f1
 check_help_beside "Fill all fields" "$dialog" press_f1
 x11_key Escape

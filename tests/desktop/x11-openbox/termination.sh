@@ -27,9 +27,7 @@ open_expression_dialog()
 }
 open_fill_dialog()
 {
-    open_question
-    x11_key Return
-    x11_wait_window "Fill all fields" >/dev/null
+    x11_open_fill_dialog >/dev/null
     x11_key Tab
     x11_type "X*2" # OK would store this formula
 }

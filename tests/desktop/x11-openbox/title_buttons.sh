@@ -66,10 +66,7 @@ expect_close_only "expression dialog" "$dialog"
 x11_key Escape
 x11_wait_titles "Zerkel"
 
-x11_click_first_custom_button
-x11_wait_window Confirm >/dev/null
-x11_key Return
-dialog="$(x11_wait_window "Fill all fields")"
+dialog="$(x11_open_fill_dialog)"
 expect_close_only "fill dialog" "$dialog"
 x11_key Escape
 x11_wait_titles "Zerkel"
