@@ -79,9 +79,9 @@ expect_files_in()
 # ---- inside the mount namespace -------------------------------------------------------
 
 if [[ $1 == --in-namespace ]]; then
+    # The sanitizers' reports go, as the outer run's environment says, to its
+    # profile ($work), where its end looks for them.
     exe="$2" work="$3"
-    # The outer run's profile: the reports go where its end looks for them.
-    sanitizer_watch "$work"
     # The password database as the program reads it, with a scratch home.
     uid="$(id -u)"
     home="$work/passwd-home"
