@@ -34,9 +34,12 @@ export QT_QPA_PLATFORM=offscreen
 work="$profile"
 app_pid=""
 
+# Also from the subshell that measures a save, whose output the test waits
+# for: the program it started must not outlive it, holding that output open.
 fail()
 {
     echo "FAIL: $* (KILL_SEED=$seed)" >&2
+    [[ -z ${app_pid:-} ]] || kill -KILL "$app_pid" 2>/dev/null || true
     exit 1
 }
 
