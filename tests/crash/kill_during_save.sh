@@ -4,7 +4,7 @@
 # its save takes, hundreds of times. Every time, each of the three files it
 # keeps (Pocket.ini, Buttons.ini, Registry.reg) must be byte for byte either
 # the whole old file or the whole new one, and a temporary file a killed
-# write left behind must be gone once the next start has run.
+# write left behind must be gone once the next start has read the files.
 #
 # The real program runs on the offscreen platform with a profile of its own.
 # It changes all three files without any input: the old files are in a
@@ -21,11 +21,9 @@ iterations="${2:-300}"
 seed="${KILL_SEED:-$(date +%s)}"
 RANDOM=$seed
 
-readonly WAIT_SECONDS=20
 readonly FILES=(Pocket.ini Buttons.ini Registry.reg)
-# SIGTERM's bit in the masks of /proc/<pid>/status: the program catches it
-# once its main window has been created, i.e. once start-up has run.
-readonly SIGTERM_MASK=$((1 << (15 - 1)))
+# A process id no process can have: beyond the largest the kernel hands out.
+readonly NO_WRITER=$(($(cat /proc/sys/kernel/pid_max) + 1))
 # Bulk of each old file: rows, lines of another section, values of another key.
 readonly POCKET_ROWS=3000 OTHER_LINES=20000 OTHER_VALUES=20000
 # The kill falls anywhere in this share of the longest save measured, in percent.
@@ -36,9 +34,12 @@ export QT_QPA_PLATFORM=offscreen
 work="$profile"
 app_pid=""
 
+# Also from the subshell that measures a save, whose output the test waits
+# for: the program it started must not outlive it, holding that output open.
 fail()
 {
     echo "FAIL: $* (KILL_SEED=$seed)" >&2
+    [[ -z ${app_pid:-} ]] || kill -KILL "$app_pid" 2>/dev/null || true
     exit 1
 }
 
@@ -80,27 +81,50 @@ put_old_files()
 
 now_ns() { date +%s%N; }
 
-# Read with builtins only: this is polled while the program starts. Until the
-# program is running (the shell that starts it may catch signals) nothing counts.
-catches_sigterm()
+# Before each start: a stale temporary of each file, as a write killed long
+# ago by a process that is gone leaves it, and what earlier killed runs left
+# ($stale, all of them), made old: a temporary younger than a few minutes
+# might still be written, so the start keeps it.
+plant_stale()
 {
-    local key value
-    [[ /proc/$app_pid/exe -ef $exe ]] || return 1
-    while read -r key value; do
-        [[ $key == SigCgt: ]] && (((16#$value & SIGTERM_MASK) != 0)) && return 0
-    done <"/proc/$app_pid/status" 2>/dev/null
-    return 1
+    local f
+    for f in "${FILES[@]}"; do
+        printf 'part of a killed write\n' >"$dir/.$f.$NO_WRITER.1.tmp"
+    done
+    mapfile -t stale < <(temporaries)
+    (cd "$dir" && touch -d '1 hour ago' -- "${stale[@]}")
 }
 
+# Whether the program has ended (a process not yet waited for lingers as a
+# zombie). Read with builtins only: this is polled while the program starts.
+app_ended()
+{
+    local stat
+    kill -0 "$app_pid" 2>/dev/null || return 0
+    read -r stat <"/proc/$app_pid/stat" 2>/dev/null || return 0
+    [[ ${stat##*) } == Z* ]]
+}
+
+# Starts the program and waits until its start is over, which is when it has
+# read the three files: the program opens each file by first removing the
+# file's stale temporaries, so the start is over once those planted for it
+# are gone. (The program catches SIGTERM from the very beginning of its
+# start, so catching it is no sign of that; a SIGKILL sent before the files
+# were read would leave the stale temporaries for the check to blame on the
+# start.) One still there after the wait survived the start: that is the
+# fault the check is for. Uses $round to say which run failed.
 start_app()
 {
+    plant_stale
     "$exe" 2>"$work/stderr" &
     app_pid=$!
-    local deadline=$((SECONDS + WAIT_SECONDS))
-    until catches_sigterm; do
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended during start-up: $(cat "$work/stderr")"
-        ((SECONDS < deadline)) || fail "the program did not finish starting"
-        sleep 0.005
+    local deadline=$((SECONDS + SESSION_WAIT_SECONDS)) t
+    for t in "${stale[@]}"; do
+        while [[ -e $dir/$t ]]; do
+            app_ended && fail "$round: the program ended during start-up: $(cat "$work/stderr")"
+            ((SECONDS < deadline)) || fail "$round: $t, a stale temporary, survived the start"
+            sleep 0.005
+        done
     done
 }
 
@@ -134,7 +158,7 @@ temporaries()
 # ---- the new files, from runs nobody kills --------------------------------------------
 
 longest=0
-for _ in 1 2 3; do
+for round in "run nobody kills "{1..3}; do
     put_old_files
     took=$(run_to_the_end)
     ((took > longest)) && longest=$took
@@ -157,12 +181,9 @@ all_old=0 all_new=0 mixed=0 leftovers=0 removed=0
 
 for ((i = 1; i <= iterations; ++i)); do
     put_old_files
-    # What earlier killed runs left is made old, so the start may take it for
-    # abandoned: a temporary younger than a few minutes might still be written.
-    mapfile -t earlier < <(temporaries)
-    ((${#earlier[@]} == 0)) || (cd "$dir" && touch -d '1 hour ago' -- "${earlier[@]}")
-
+    round="iteration $i"
     start_app
+    removed=$((removed + ${#stale[@]} - ${#FILES[@]}))
     delay_us=$(((RANDOM * 32768 + RANDOM) % (spread_us + 1)))
     kill -TERM "$app_pid"
     sleep "$(printf '%d.%06d' $((delay_us / 1000000)) $((delay_us % 1000000)))"
@@ -187,24 +208,20 @@ for ((i = 1; i <= iterations; ++i)); do
     *) mixed=$((mixed + 1)) ;;
     esac
 
-    for t in "${earlier[@]}"; do
-        [[ -e "$dir/$t" ]] && fail "iteration $i: $t, left by an earlier run, survived the start"
-    done
-    removed=$((removed + ${#earlier[@]}))
     leftovers=$((leftovers + $(temporaries | wc -l)))
 done
 
 # ---- the next start after all of it ------------------------------------------------
 
-mapfile -t earlier < <(temporaries)
-((${#earlier[@]} == 0)) || (cd "$dir" && touch -d '1 hour ago' -- "${earlier[@]}")
 put_old_files
+round="the last run"
 run_to_the_end >/dev/null
 for f in "${FILES[@]}"; do
     cmp -s "$dir/$f" "$work/new/$f" || fail "$f: the last run did not save the new file"
 done
 [[ -z "$(temporaries)" ]] || fail "temporary files left after the last run: $(temporaries | paste -sd ' ')"
 # The new files read back as what they hold: saving them again changes nothing.
+round="a run on the new files"
 run_to_the_end >/dev/null
 for f in "${FILES[@]}"; do
     cmp -s "$dir/$f" "$work/new/$f" || fail "$f: a start on the new file saved something else"

@@ -12,31 +12,13 @@
 # rewrites it with CR LF, which shows that it read and wrote that very file.
 #
 # Usage: profile_folder.sh <zerkel>
-set -euo pipefail
+source "$(dirname "$0")/../desktop/lib/session.sh"
 
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/../sanitizers/watch.sh"
-
-readonly WAIT_SECONDS=20
 # SIGTERM's bit in the masks of /proc/<pid>/status: the program catches it
 # once its main window has been created.
 readonly SIGTERM_MASK=$((1 << (15 - 1)))
 # ctest's code for a test that cannot run here.
 readonly SKIPPED=77
-
-export QT_QPA_PLATFORM=offscreen
-unset DBUS_SESSION_BUS_ADDRESS QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-
-failures=0
-check()
-{
-    if eval "$2"; then
-        echo "ok   $1"
-    else
-        echo "FAIL $1"
-        failures=$((failures + 1))
-    fi
-}
 
 catches_sigterm()
 {
@@ -56,7 +38,7 @@ run_program()
     shift
     (cd "$folder" && exec env "$@" "$exe") 2>"$work/stderr" &
     app_pid=$!
-    local deadline=$((SECONDS + WAIT_SECONDS))
+    local deadline=$((SECONDS + SESSION_WAIT_SECONDS))
     until catches_sigterm; do
         if ! kill -0 "$app_pid" 2>/dev/null; then
             echo "FAIL the program ended during start-up: $(cat "$work/stderr")"
@@ -72,6 +54,7 @@ run_program()
     kill -TERM "$app_pid"
     app_status=0
     wait "$app_pid" || app_status=$?
+    app_pid=""
 }
 
 put_pocket()
@@ -87,17 +70,18 @@ put_pocket()
 expect_files_in()
 {
     local what="$1" dir="$2"
-    check "$what: the program ended normally" '[[ $app_status == 0 ]]'
-    check "$what: the pocket was read and saved in $dir" 'cmp -s "$dir/Pocket.ini" "$work/saved-pocket"'
-    check "$what: Buttons.ini and Registry.reg were saved in $dir" \
+    session_check "$what: the program ended normally" '[[ $app_status == 0 ]]'
+    session_check "$what: the pocket was read and saved in $dir" 'cmp -s "$dir/Pocket.ini" "$work/saved-pocket"'
+    session_check "$what: Buttons.ini and Registry.reg were saved in $dir" \
         'grep -qs "^Caption=Empty" "$dir/Buttons.ini" && grep -qs "ShowFullWindow" "$dir/Registry.reg"'
 }
 
 # ---- inside the mount namespace -------------------------------------------------------
 
 if [[ $1 == --in-namespace ]]; then
+    # The sanitizers' reports go, as the outer run's environment says, to its
+    # profile ($work), where its end looks for them.
     exe="$2" work="$3"
-    sanitizer_watch "$work"
     # The password database as the program reads it, with a scratch home.
     uid="$(id -u)"
     home="$work/passwd-home"
@@ -114,27 +98,26 @@ if [[ $1 == --in-namespace ]]; then
     mkdir -p "$start"
 
     put_pocket "$home/.config/Zerkel"
-    run_program "$start" -u HOME -u XDG_CONFIG_HOME || failures=$((failures + 1))
+    run_program "$start" -u HOME -u XDG_CONFIG_HOME || session_failures=$((session_failures + 1))
     expect_files_in "HOME and XDG_CONFIG_HOME unset" "$home/.config/Zerkel"
     rm -rf "$home/.config"
 
     put_pocket "$home/.config/Zerkel"
-    run_program "$start" HOME=rel-home XDG_CONFIG_HOME=rel-config || failures=$((failures + 1))
+    run_program "$start" HOME=rel-home XDG_CONFIG_HOME=rel-config || session_failures=$((session_failures + 1))
     expect_files_in "HOME and XDG_CONFIG_HOME relative" "$home/.config/Zerkel"
-    check "HOME and XDG_CONFIG_HOME relative: nothing below the starting folder" '[[ -z "$(ls -A "$start")" ]]'
+    session_check "HOME and XDG_CONFIG_HOME relative: nothing below the starting folder" '[[ -z "$(ls -A "$start")" ]]'
 
-    ((had_root_config)) || check "nothing went to /.config/Zerkel" '[[ ! -e /.config/Zerkel ]]'
-    sanitizer_check || failures=$((failures + 1))
-    ((failures == 0))
+    ((had_root_config)) || session_check "nothing went to /.config/Zerkel" '[[ ! -e /.config/Zerkel ]]'
+    session_checks_passed
     exit
 fi
 
 # ---- a relative XDG_CONFIG_HOME -----------------------------------------------------------
 
 exe="$(realpath "$1")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-sanitizer_watch "$work"
+session_profile
+work="$profile"
+export QT_QPA_PLATFORM=offscreen
 
 home="$work/home" start="$work/start"
 mkdir -p "$home" "$start/config/Zerkel"
@@ -143,11 +126,10 @@ mkdir -p "$home" "$start/config/Zerkel"
 printf '[Pocket]\r\n' >"$start/config/Zerkel/Pocket.ini"
 cp "$start/config/Zerkel/Pocket.ini" "$work/empty-pocket"
 put_pocket "$home/.config/Zerkel"
-run_program "$start" HOME="$home" XDG_CONFIG_HOME=config || failures=$((failures + 1))
+run_program "$start" HOME="$home" XDG_CONFIG_HOME=config || session_failures=$((session_failures + 1))
 expect_files_in "relative XDG_CONFIG_HOME" "$home/.config/Zerkel"
-check "relative XDG_CONFIG_HOME: the folder it names from the starting folder is untouched" \
+session_check "relative XDG_CONFIG_HOME: the folder it names from the starting folder is untouched" \
     '[[ "$(ls -A "$start/config/Zerkel")" == Pocket.ini ]] && cmp -s "$start/config/Zerkel/Pocket.ini" "$work/empty-pocket"'
-sanitizer_check || failures=$((failures + 1))
 
 # ---- no home in the environment ------------------------------------------------------------
 
@@ -157,14 +139,14 @@ namespace=(unshare --mount --propagation private)
 ((EUID == 0)) || namespace+=(--map-root-user)
 if ! "${namespace[@]}" true 2>/dev/null; then
     echo "SKIP no mount namespace of our own here: HOME unset was not checked"
-    ((failures == 0)) && exit $SKIPPED
+    ((session_failures == 0)) && exit $SKIPPED
     exit 1
 fi
 status=0
 "${namespace[@]}" bash "$0" --in-namespace "$exe" "$work" || status=$?
 if ((status == SKIPPED)); then
-    ((failures == 0)) && exit $SKIPPED
+    ((session_failures == 0)) && exit $SKIPPED
     exit 1
 fi
-((status == 0)) || failures=$((failures + 1))
-((failures == 0))
+((status == 0)) || session_failures=$((session_failures + 1))
+session_checks_passed

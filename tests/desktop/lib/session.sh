@@ -16,6 +16,10 @@ set -euo pipefail
 # How long a part of the session, a window, or the end of the program may take.
 readonly SESSION_WAIT_SECONDS=20
 readonly SESSION_POLL_SECONDS=0.1
+# The virtual screen.
+readonly SCREEN_WIDTH=1024 SCREEN_HEIGHT=768
+# Where the tests' shared files lie (the sanitizers' leak suppressions).
+session_tests_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # The helpers started for the session, ended in the reverse order.
 session_pids=()
@@ -47,6 +51,12 @@ session_wait_for()
 sanitizer_watch()
 {
     sanitizer_logs="$1/sanitizer"
+    # Leaks inside third-party libraries are not ours (see lsan.supp); ctest
+    # passes the file already, a script run by hand gets it here.
+    case ":${LSAN_OPTIONS-}:" in
+    *:suppressions=*) ;;
+    *) export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$session_tests_dir/sanitizers/lsan.supp" ;;
+    esac
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$sanitizer_logs"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$sanitizer_logs"
 }
@@ -133,7 +143,7 @@ session_stop()
 session_display()
 {
     local display_file="$profile/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" 2>"$profile/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp -noreset 3>"$display_file" 2>"$profile/xvfb.log" &
     session_pids+=($!)
     session_wait_for "the virtual display" test -s "$display_file"
     DISPLAY=":$(head -n 1 "$display_file")"

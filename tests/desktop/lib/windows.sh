@@ -6,12 +6,19 @@
 # The main window's height below its menu bar: client area and status bar.
 readonly DESIGNED_HEIGHT=391
 
-# Starts the program; its standard error goes to $app_stderr.
-x11_start_app()
+# Starts the program in the background; its standard error goes to
+# $app_stderr.
+x11_launch()
 {
     app_stderr="$profile/stderr"
     "$1" 2>"$app_stderr" &
     app_pid=$!
+}
+
+# Starts the program and waits for its main window.
+x11_start_app()
+{
+    x11_launch "$1"
     main_window="$(x11_wait_window Zerkel)"
     # The window manager marks the window active before the program has taken
     # the focus event; on a loaded machine a key sent at once can be lost.
@@ -22,6 +29,16 @@ x11_start_app()
 desktop_entry_value()
 {
     sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+# Starts the program where its start shows a message box (a dialog titled
+# as the program) before the main window; the box's id goes to $box.
+x11_start_app_to_box()
+{
+    x11_launch "$1"
+    box="$(x11_wait_window Zerkel)"
+    xprop -id "$box" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+        session_fail "no message box at start-up; windows: $(x11_titles | paste -sd '|')"
 }
 
 # Starts the program as a launcher starts it: the Exec line of its desktop
@@ -147,6 +164,82 @@ readonly CUSTOM_BUTTON_X=540 CUSTOM_BUTTON_Y=20
 x11_click_first_custom_button()
 {
     x11_click_client "$CUSTOM_BUTTON_X" "$CUSTOM_BUTTON_Y"
+}
+
+# Checks one value: what, got, expected.
+x11_expect()
+{
+    [[ "$2" == "$3" ]] || session_fail "$1: expected '$3', got '$2'"
+    echo "ok   $1 $3"
+}
+
+# The frame the window manager draws around a window, as it announces it:
+# "left right top bottom" (none before it has announced one).
+x11_frame_extents()
+{
+    local extents
+    extents="$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,)"
+    echo "${extents:-0 0 0 0}"
+}
+
+# The outer edges of what the user sees of a window, frame included, as the X
+# server has them: "left top right bottom", right and bottom exclusive.
+x11_frame_edges()
+{
+    local info x y width height left right top bottom
+    info="$(xwininfo -id "$1")"
+    x="$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<<"$info")"
+    y="$(sed -n 's/.*Absolute upper-left Y: *\(-\?[0-9]*\).*/\1/p' <<<"$info")"
+    width="$(sed -n 's/^ *Width: *\([0-9]*\).*/\1/p' <<<"$info")"
+    height="$(sed -n 's/^ *Height: *\([0-9]*\).*/\1/p' <<<"$info")"
+    read -r left right top bottom <<<"$(x11_frame_extents "$1")"
+    echo "$((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))"
+}
+
+# The frame's top-left corner on the screen, as "x,y".
+x11_frame_corner()
+{
+    local left top
+    read -r left top _ <<<"$(x11_frame_edges "$1")"
+    echo "$left,$top"
+}
+
+# The outer rectangle of a window, frame included: "x y width height".
+x11_frame_rect()
+{
+    local left top right bottom
+    read -r left top right bottom <<<"$(x11_frame_edges "$1")"
+    echo "$left $top $((right - left)) $((bottom - top))"
+}
+
+# Writes the settings file of the profile in $XDG_CONFIG_HOME: the Showing
+# values, "--", then the Position values, each given as a line of the file,
+# such as '"LeftCorner"=dword:00000064'.
+x11_write_settings()
+{
+    local dir="$XDG_CONFIG_HOME/Zerkel" line
+    mkdir -p "$dir"
+    {
+        printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]\r\n'
+        for line in "$@"; do
+            if [[ $line == -- ]]; then
+                printf '\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Position]\r\n'
+            else
+                printf '%s\r\n' "$line"
+            fi
+        done
+        printf '\r\n'
+    } >"$dir/Registry.reg"
+}
+
+# Opens the fill dialog of the first custom button, which while empty first
+# asks whether to fill it (yes), and prints the dialog's id.
+x11_open_fill_dialog()
+{
+    x11_click_first_custom_button
+    x11_wait_window Confirm >/dev/null
+    x11_key Return
+    x11_wait_window "Fill all fields"
 }
 
 # Waits for the program to end; its exit status goes to $app_status.

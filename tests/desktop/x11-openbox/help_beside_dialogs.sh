@@ -2,32 +2,15 @@
 # The help asked for from a dialog can be read while the dialog stays open:
 # it opens clear of the dialog (or above it), scrolls, closes from the window
 # manager and opens again, for each dialog that offers help.
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "$0")/../lib/session.sh"
 exe="$1"
 
 readonly HELP_TITLE="Zerkel Help"
-# Where the first custom button is drawn, in the main window's client area.
-readonly CUSTOM_BUTTON_X=540 CUSTOM_BUTTON_Y=20
 # The middle of the expression dialog's Help button, in its client area.
 readonly EXPRESSION_HELP_X=325 EXPRESSION_HELP_Y=74
 readonly WHEEL_UP=4 WHEEL_DOWN=5 WHEEL_STEPS=5
 # How far into the help's view the wheel is turned, from its outer side.
 readonly WHEEL_INSET=60
-
-# The outer rectangle of a window as "x y width height".
-outer_rect()
-{
-    local info x y width height extents left right top bottom
-    info="$(xwininfo -id "$1")"
-    x="$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<<"$info")"
-    y="$(sed -n 's/.*Absolute upper-left Y: *\(-\?[0-9]*\).*/\1/p' <<<"$info")"
-    width="$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<<"$info")"
-    height="$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$info")"
-    extents="$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ' ')"
-    IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
-    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
-}
 
 # Whether the first window lies above the second in the stacking order.
 stacked_above()
@@ -53,8 +36,8 @@ picture()
 scrolls()
 {
     local help="$1" dialog="$2" before hx hy hw hh dx px
-    read -r hx hy hw hh <<<"$(outer_rect "$help")"
-    read -r dx _ <<<"$(outer_rect "$dialog")"
+    read -r hx hy hw hh <<<"$(x11_frame_rect "$help")"
+    read -r dx _ <<<"$(x11_frame_rect "$dialog")"
     # On the help's side away from the dialog.
     if ((hx < dx)); then px=$WHEEL_INSET; else px=$((hw - WHEEL_INSET)); fi
     xdotool mousemove --window "$help" "$px" $((hh / 2))
@@ -74,33 +57,33 @@ check_help_beside()
     local what="$1" dialog="$2" ask="$3" help
     help="$(x11_wait_window "$HELP_TITLE")"
     local h d
-    h="$(outer_rect "$help")"
-    d="$(outer_rect "$dialog")"
+    h="$(x11_frame_rect "$help")"
+    d="$(x11_frame_rect "$dialog")"
     read -r hx hy hw hh <<<"$h"
     read -r dx dy dw dh <<<"$d"
     if ((hx < dx + dw && dx < hx + hw && hy < dy + dh && dy < hy + hh)); then
-        stacked_above "$help" "$dialog" || x11_fail "$what: the help ($h) opens under the dialog ($d)"
+        stacked_above "$help" "$dialog" || session_fail "$what: the help ($h) opens under the dialog ($d)"
         echo "ok   $what: the help ($h) opens above the dialog ($d)"
     else
         echo "ok   $what: the help ($h) opens beside the dialog ($d)"
     fi
-    scrolls "$help" "$dialog" || x11_fail "$what: the help does not scroll while the dialog is open"
+    scrolls "$help" "$dialog" || session_fail "$what: the help does not scroll while the dialog is open"
     echo "ok   $what: the help scrolls"
 
     x11_key alt+F4
-    x11_wait_for "$what: the help to close" bash -c "! xprop -root _NET_CLIENT_LIST | grep -q \"$(printf '0x%x' "$help")\b\""
-    x11_find_window "$what" >/dev/null || x11_fail "$what: the dialog closed with the help"
+    session_wait_for "$what: the help to close" bash -c "! xprop -root _NET_CLIENT_LIST | grep -q \"$(printf '0x%x' "$help")\b\""
+    x11_find_window "$what" >/dev/null || session_fail "$what: the dialog closed with the help"
     echo "ok   $what: the help closes from the window manager"
 
     xdotool windowactivate --sync "$dialog"
-    x11_wait_for "$what to be active again" x11_is_active "$dialog"
+    session_wait_for "$what to be active again" x11_is_active "$dialog"
     $ask
     help="$(x11_wait_window "$HELP_TITLE")"
     echo "ok   $what: the help opens again"
     x11_key alt+F4
-    x11_wait_for "$what: the help to close" bash -c "! xprop -root _NET_CLIENT_LIST | grep -q \"$(printf '0x%x' "$help")\b\""
+    session_wait_for "$what: the help to close" bash -c "! xprop -root _NET_CLIENT_LIST | grep -q \"$(printf '0x%x' "$help")\b\""
     xdotool windowactivate --sync "$dialog"
-    x11_wait_for "$what to be active again" x11_is_active "$dialog"
+    session_wait_for "$what to be active again" x11_is_active "$dialog"
 }
 
 press_f1()
@@ -113,7 +96,7 @@ click_expression_help()
     xdotool mousemove --window "$dialog" "$EXPRESSION_HELP_X" "$EXPRESSION_HELP_Y" click 1
 }
 
-x11_start
+session_start
 x11_start_app "$exe"
 
 x11_type "p"
@@ -130,10 +113,7 @@ check_help_beside Preferences "$dialog" press_f1
 x11_key Escape
 x11_wait_titles "Zerkel"
 
-x11_click_client "$CUSTOM_BUTTON_X" "$CUSTOM_BUTTON_Y"
-x11_wait_window Confirm >/dev/null
-x11_key Return
-dialog="$(x11_wait_window "Fill all fields")"
+dialog="$(x11_open_fill_dialog)"
 press_f1
 check_help_beside "Fill all fields" "$dialog" press_f1
 x11_key Escape

@@ -4,8 +4,7 @@
 # frame ends at the screen's edge. A stored value of the wrong type is
 # reported, and the window still takes what was read before it and the
 # defaults for the rest. Each time, what is saved is what the window showed.
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "$0")/../lib/session.sh"
 exe="$1"
 
 # A corner far beyond any screen, and one well inside it.
@@ -22,7 +21,7 @@ saved_value()
     grep -o "\"$1\"=dword:[0-9a-f]*" "$XDG_CONFIG_HOME/Zerkel/Registry.reg" | cut -d: -f2
 }
 
-x11_start
+session_start
 run=0
 for full in 0 1; do
     for beyond in left top; do
@@ -67,10 +66,7 @@ for bad in AlwaysOnTop TopCorner; do
             '"AlwaysOnTop"=dword:00000001' -- "\"LeftCorner\"=$(dword $INSIDE_LEFT)" '"TopCorner"="x"'
         on_top=1 corner="$INSIDE_LEFT,$DEFAULT_CORNER"
     fi
-    app_stderr="$profile/stderr$run"
-    "$exe" 2>"$app_stderr" &
-    app_pid=$!
-    box="$(x11_wait_window Zerkel)"
+    x11_start_app_to_box "$exe"
     x11_key Return
     main_window="$(x11_wait_window Zerkel "$box")"
     sleep 0.5

@@ -27,9 +27,7 @@ open_expression_dialog()
 }
 open_fill_dialog()
 {
-    open_question
-    x11_key Return
-    x11_wait_window "Fill all fields" >/dev/null
+    x11_open_fill_dialog >/dev/null
     x11_key Tab
     x11_type "X*2" # OK would store this formula
 }
@@ -57,4 +55,24 @@ for scenario in TERM:open_error_box INT:open_error_display HUP:open_question TER
     session_check "SIG$signal with $open: no custom button filled" '! grep -q "X\*2" "$dir/Buttons.ini"'
     session_check "SIG$signal with $open: nothing on standard error" '! grep -q "^zerkel:" "$app_stderr"'
 done
+
+# Asked to end while the start-up shows a message box (a stored value of the
+# wrong type): the box closes, the program ends the normal way without
+# showing its window, and its files are written.
+run=$((run + 1))
+export XDG_CONFIG_HOME="$profile/config$run"
+x11_write_settings '"ShowIcon"="x"'
+# A pocket in a layout of its own (LF line ends): written again, it has CR LF.
+pocket_rewritten() { grep -q $'^Value Item0=7\r$' "$1"; }
+printf '[Pocket]\nValue Item0=7\nComment Item0=3+4\n' >"$XDG_CONFIG_HOME/Zerkel/Pocket.ini"
+x11_start_app_to_box "$exe"
+kill -TERM "$app_pid"
+x11_wait_exit
+dir="$XDG_CONFIG_HOME/Zerkel"
+what="SIGTERM with a start-up message box"
+session_check "$what: the program ends normally" '[[ $app_status == 0 ]]'
+session_check "$what: the settings saved" 'grep -q "\"ShowIcon\"=dword:00000000" "$dir/Registry.reg"'
+session_check "$what: the pocket saved" 'pocket_rewritten "$dir/Pocket.ini"'
+session_check "$what: the buttons saved" '[[ -f $dir/Buttons.ini ]]'
+session_check "$what: nothing on standard error" '! grep -q "^zerkel:" "$app_stderr"'
 session_checks_passed

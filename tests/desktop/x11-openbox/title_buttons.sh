@@ -2,12 +2,9 @@
 # The buttons each window offers on its title bar, as the window manager has
 # them: the dialogs close only, the main window also minimises; and the
 # preferences' outer size, frame included, as the window manager draws it.
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/lib.sh"
+source "$(dirname "$0")/../lib/session.sh"
 exe="$1"
 
-# Where the first custom button is drawn, in the client area.
-readonly CUSTOM_BUTTON_X=540 CUSTOM_BUTTON_Y=20
 readonly PREFERENCES_OUTER_SIZE=412x379
 # The fields of _MOTIF_WM_HINTS: which parts are given, then the functions and
 # the decorations; the bits of minimise and maximise in each.
@@ -41,30 +38,26 @@ expect_close_only()
     local actions hints
     actions="$(allowed_actions "$2")"
     hints="$(xprop -id "$2" _MOTIF_WM_HINTS)"
-    grep -qw CLOSE <<<"$actions" || x11_fail "$1 cannot be closed: $actions"
-    grep -qw 'MAXIMIZE_[A-Z]*' <<<"$actions" && x11_fail "$1 offers maximise: $actions"
-    motif_leaves_out "$2" "$MWM_FUNC_MINIMIZE" "$MWM_DECOR_MINIMIZE" || x11_fail "$1 asks for minimise: $hints"
-    motif_leaves_out "$2" "$MWM_FUNC_MAXIMIZE" "$MWM_DECOR_MAXIMIZE" || x11_fail "$1 asks for maximise: $hints"
+    grep -qw CLOSE <<<"$actions" || session_fail "$1 cannot be closed: $actions"
+    grep -qw 'MAXIMIZE_[A-Z]*' <<<"$actions" && session_fail "$1 offers maximise: $actions"
+    motif_leaves_out "$2" "$MWM_FUNC_MINIMIZE" "$MWM_DECOR_MINIMIZE" || session_fail "$1 asks for minimise: $hints"
+    motif_leaves_out "$2" "$MWM_FUNC_MAXIMIZE" "$MWM_DECOR_MAXIMIZE" || session_fail "$1 asks for maximise: $hints"
     echo "ok   $1: $actions; $hints"
 }
 
 outer_size()
 {
-    local info width height extents left right top bottom
-    info="$(xwininfo -id "$1")"
-    width="$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<<"$info")"
-    height="$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$info")"
-    extents="$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ' ')"
-    IFS=, read -r left right top bottom <<<"$extents"
-    echo "$((width + left + right))x$((height + top + bottom))"
+    local width height
+    read -r _ _ width height <<<"$(x11_frame_rect "$1")"
+    echo "${width}x$height"
 }
 
-x11_start
+session_start
 x11_start_app "$exe"
 
 actions="$(allowed_actions "$main_window")"
-grep -qw MINIMIZE <<<"$actions" || x11_fail "the main window cannot be minimised: $actions"
-grep -qw CLOSE <<<"$actions" || x11_fail "the main window cannot be closed: $actions"
+grep -qw MINIMIZE <<<"$actions" || session_fail "the main window cannot be minimised: $actions"
+grep -qw CLOSE <<<"$actions" || session_fail "the main window cannot be closed: $actions"
 echo "ok   main window: $actions"
 
 x11_type "p"
@@ -73,10 +66,7 @@ expect_close_only "expression dialog" "$dialog"
 x11_key Escape
 x11_wait_titles "Zerkel"
 
-x11_click_client "$CUSTOM_BUTTON_X" "$CUSTOM_BUTTON_Y"
-x11_wait_window Confirm >/dev/null
-x11_key Return
-dialog="$(x11_wait_window "Fill all fields")"
+dialog="$(x11_open_fill_dialog)"
 expect_close_only "fill dialog" "$dialog"
 x11_key Escape
 x11_wait_titles "Zerkel"
@@ -85,8 +75,7 @@ x11_key ctrl+o
 dialog="$(x11_wait_window Preferences)"
 expect_close_only "preferences" "$dialog"
 size="$(outer_size "$dialog")"
-[[ $size == "$PREFERENCES_OUTER_SIZE" ]] || x11_fail "preferences' outer size: expected $PREFERENCES_OUTER_SIZE, got $size"
-echo "ok   preferences' outer size $size"
+x11_expect "preferences' outer size" "$size" "$PREFERENCES_OUTER_SIZE"
 x11_key Escape
 x11_wait_titles "Zerkel"
 

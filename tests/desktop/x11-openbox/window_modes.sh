@@ -6,19 +6,6 @@ exe="$1"
 
 readonly SIMPLE_WIDTH=205 SIMPLE_HEIGHT=242 FULL_WIDTH=599
 
-# The frame's top-left corner on the screen, as "x,y".
-frame_corner()
-{
-    local info extents x y left top
-    info="$(xwininfo -id "$1")"
-    x="$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<<"$info")"
-    y="$(sed -n 's/.*Absolute upper-left Y: *\(-\?[0-9]*\).*/\1/p' <<<"$info")"
-    extents="$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*')"
-    left="${extents%%,*}"
-    top="$(cut -d, -f3 <<<"$extents" | tr -d ' ')"
-    echo "$((x - left)),$((y - top))"
-}
-
 inner_size()
 {
     xwininfo -id "$1" | sed -n 's/.*Width: *\([0-9]*\).*/\1/p;s/.*Height: *\([0-9]*\).*/\1/p' | paste -sd x
@@ -27,12 +14,6 @@ inner_size()
 wm_state()
 {
     xprop -id "$1" _NET_WM_STATE
-}
-
-expect()
-{
-    [[ "$2" == "$3" ]] || session_fail "$1: expected '$3', got '$2'"
-    echo "ok   $1 $3"
 }
 
 expect_state()
@@ -48,24 +29,24 @@ expect_state()
 }
 
 session_start
-mkdir -p "$XDG_CONFIG_HOME/Zerkel"
-printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]\r\n"ShowFullWindow"=dword:00000000\r\n"AlwaysOnTop"=dword:00000001\r\n"ShowIcon"=dword:00000003\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Position]\r\n"LeftCorner"=dword:00000064\r\n"TopCorner"=dword:00000032\r\n\r\n' \
-    >"$XDG_CONFIG_HOME/Zerkel/Registry.reg"
+x11_write_settings '"ShowFullWindow"=dword:00000000' '"AlwaysOnTop"=dword:00000001' '"ShowIcon"=dword:00000003' \
+    -- '"LeftCorner"=dword:00000064' '"TopCorner"=dword:00000032'
 x11_start_app "$exe"
 
 # The simple desk, on top, without a taskbar button, its frame at 100,50.
-expect "frame corner" "$(frame_corner "$main_window")" "100,50"
+x11_expect "frame corner" "$(x11_frame_corner "$main_window")" "100,50"
 size="$(inner_size "$main_window")"
 menu=$((${size#*x} - SIMPLE_HEIGHT))
-expect "simple desk" "$size" "${SIMPLE_WIDTH}x$((SIMPLE_HEIGHT + menu))"
+x11_expect "simple desk" "$size" "${SIMPLE_WIDTH}x$((SIMPLE_HEIGHT + menu))"
 expect_state "$main_window" with _NET_WM_STATE_ABOVE
 expect_state "$main_window" with _NET_WM_STATE_SKIP_TASKBAR
 
 # Ctrl+F: the full window, not moved.
 x11_key ctrl+f
-session_wait_for "the full window" test "$(inner_size "$main_window")" == "${FULL_WIDTH}x$((DESIGNED_HEIGHT + menu))"
-expect "full window" "$(inner_size "$main_window")" "${FULL_WIDTH}x$((DESIGNED_HEIGHT + menu))"
-expect "frame corner" "$(frame_corner "$main_window")" "100,50"
+full_window_shown() { [[ "$(inner_size "$main_window")" == "${FULL_WIDTH}x$((DESIGNED_HEIGHT + menu))" ]]; }
+session_wait_for "the full window" full_window_shown
+x11_expect "full window" "$(inner_size "$main_window")" "${FULL_WIDTH}x$((DESIGNED_HEIGHT + menu))"
+x11_expect "frame corner" "$(x11_frame_corner "$main_window")" "100,50"
 
 # Minimised in this mode the taskbar button is the way back; restored, it goes.
 xdotool windowminimize "$main_window"
@@ -80,8 +61,19 @@ echo "ok   restored without a taskbar button"
 # Moved by the user, minimised, then ended by the system: the place the
 # window comes back to is kept.
 xdotool windowmove "$main_window" 200 120
-session_wait_for "the moved window" test "$(frame_corner "$main_window")" != "100,50"
-corner="$(frame_corner "$main_window")"
+# The window manager may move the frame in steps: wait until it stays put.
+last_corner="100,50"
+moved_and_settled()
+{
+    local now
+    now="$(x11_frame_corner "$main_window")"
+    [[ $now != "100,50" && $now == "$last_corner" ]] && return 0
+    last_corner="$now"
+    sleep 0.3
+    return 1
+}
+session_wait_for "the moved window" moved_and_settled
+corner="$last_corner"
 xdotool windowminimize "$main_window"
 session_wait_for "the iconic window" bash -c "xprop -id $main_window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN"
 kill -TERM "$app_pid"
@@ -96,7 +88,7 @@ echo "ok   saved $corner and the full window"
 
 # The next start puts the frame back there.
 x11_start_app "$exe"
-expect "frame corner after restart" "$(frame_corner "$main_window")" "$corner"
+x11_expect "frame corner after restart" "$(x11_frame_corner "$main_window")" "$corner"
 kill -TERM "$app_pid"
 x11_wait_exit
 echo "PASS"
