@@ -1,4 +1,5 @@
 #include "shell/Preferen.h"
+#include "shell/PlatformLimits.h"
 
 #include "buttons/FillCust.h"
 #include "buttons/ListButt.h"
@@ -154,6 +155,7 @@ TFormForPreferences::TFormForPreferences(const PreferencesTarget& target, QWidge
                 {"ButtonOk2", "ButtonCancel", "ButtonApply", "ButtonHelp", "PageControl1", "RadioGroupWindowSize0",
                  "RadioGroupWindowSize1", "RadioGroupShowIcon0", "RadioGroupShowIcon1", "RadioGroupShowIcon2",
                  "RadioGroupShowIcon3", "CBAlwaysOnTop", "ListViewButtons", "ButtonEmpty", "ButtonEdit"});
+    ShowPlatformLimits(this, desktop::CurrentCapabilities());
 
     FormCreate();
 }
