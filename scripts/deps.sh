@@ -12,6 +12,7 @@ packages=(
   llvm-14 # llvm-symbolizer: sanitizer reports with files and lines
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
   openbox x11-utils xdotool
+  qt6-wayland xwayland weston sway wtype mutter python3 # Wayland desktops, headless
   fonts-dejavu-core
   desktop-file-utils appstream groff-base man-db dpkg-dev
   qt6-gtk-platformtheme gnome-themes-extra imagemagick

@@ -10,8 +10,10 @@ readonly WL_WIDTH=1024 WL_HEIGHT=768
 # Where the stored corner puts the window (a place no compositor picks by itself).
 readonly STORED_LEFT=100 STORED_TOP=80
 
-# Processes this test started, stopped at its end, newest first.
+# Processes this test started, stopped at its end, newest first; and process
+# groups it started (a compositor with the helpers it starts), ended whole.
 wl_pids=()
+wl_groups=()
 
 wl_stop()
 {
@@ -21,6 +23,10 @@ wl_stop()
         wait "$app_pid" 2>/dev/null || true
     fi
     local i
+    for ((i = ${#wl_groups[@]} - 1; i >= 0; i--)); do
+        kill -TERM -- "-${wl_groups[i]}" 2>/dev/null || true
+        wait "${wl_groups[i]}" 2>/dev/null || true
+    done
     for ((i = ${#wl_pids[@]} - 1; i >= 0; i--)); do
         kill "${wl_pids[i]}" 2>/dev/null || true
         wait "${wl_pids[i]}" 2>/dev/null || true
