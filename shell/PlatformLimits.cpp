@@ -25,7 +25,8 @@ void MarkUnavailable(QWidget* preferences, const char* object, const QString& re
 void ShowPlatformLimits(QWidget* preferences, const desktop::Capabilities& platform)
 {
     if (!platform.KeepsWindowOnTop)
-        MarkUnavailable(preferences, "CBAlwaysOnTop", desktop::UnavailableReason(QStringLiteral("which windows stay on top")));
+        MarkUnavailable(preferences, "CBAlwaysOnTop",
+                        desktop::UnavailableReason(QStringLiteral("which windows stay on top")));
     if (!platform.HidesTaskbarButton) {
         const QString reason = desktop::UnavailableReason(QStringLiteral("which windows the taskbar shows"));
         for (const char* item : kItemsWithoutTaskbarButton)
