@@ -86,13 +86,14 @@ wl_pocket_saved()
     grep -q $'^Value Item0=7\r$' "$XDG_CONFIG_HOME/Zerkel/Pocket.ini"
 }
 
-# Starts the program with the environment as it is; it logs the Wayland
-# requests and events it sees, if it speaks Wayland, to $app_stderr.
+# Starts the program, named for its log, with the arguments after the name
+# and the environment as it is; it logs the Wayland requests and events it
+# sees, if it speaks Wayland, to $app_stderr.
 wl_start_app()
 {
     app_stderr="$profile/app-$1.log"
     : >"$app_stderr"
-    WAYLAND_DEBUG=client "$exe" 2>"$app_stderr" &
+    WAYLAND_DEBUG=client "$exe" "${@:2}" 2>"$app_stderr" &
     app_pid=$!
 }
 

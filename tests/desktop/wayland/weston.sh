@@ -49,14 +49,23 @@ grep -q 'xdg_toplevel' "$app_stderr" && x11_fail "the program spoke Wayland alth
 echo "ok   with Xwayland: the window is an X window on $DISPLAY"
 wl_terminate_app "with Xwayland"
 
-# The user's own platform wins over the X display.
-export XDG_CONFIG_HOME="$profile/config-user"
-wl_store_settings
-QT_QPA_PLATFORM=wayland wl_start_app user
-x11_wait_for "a Wayland window" wl_native_window_shown
-[[ -z $(wl_x_windows_titled Zerkel) ]] || x11_fail "QT_QPA_PLATFORM=wayland: the program made an X window"
-echo "ok   QT_QPA_PLATFORM=wayland: a Wayland window, no X window"
-wl_terminate_app "QT_QPA_PLATFORM=wayland"
+# The user's own platform wins over the X display, named in the environment
+# or on the command line.
+for how in variable option; do
+    export XDG_CONFIG_HOME="$profile/config-$how"
+    wl_store_settings
+    if [[ $how == variable ]]; then
+        what="QT_QPA_PLATFORM=wayland"
+        QT_QPA_PLATFORM=wayland wl_start_app "$how"
+    else
+        what="-platform wayland"
+        wl_start_app "$how" -platform wayland
+    fi
+    x11_wait_for "a Wayland window" wl_native_window_shown
+    [[ -z $(wl_x_windows_titled Zerkel) ]] || x11_fail "$what: the program made an X window"
+    echo "ok   $what: a Wayland window, no X window"
+    wl_terminate_app "$what"
+done
 stop_weston
 
 # ---- without Xwayland: a Wayland client
