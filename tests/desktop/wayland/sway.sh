@@ -11,13 +11,14 @@ readonly APP_ID=io.github.zerkel.Zerkel
 readonly UNPRIVILEGED=65534
 
 wl_start_profile
+# Sway's home and its runtime folder (where its sockets lie) are its user's.
+home="$profile/sway-home"
+mkdir -p "$home"
 as_user=()
 if (($(id -u) == 0)); then
     as_user=(setpriv --reuid="$UNPRIVILEGED" --regid="$UNPRIVILEGED" --clear-groups)
-    chown "$UNPRIVILEGED:$UNPRIVILEGED" "$XDG_RUNTIME_DIR"
+    chown "$UNPRIVILEGED:$UNPRIVILEGED" "$XDG_RUNTIME_DIR" "$home"
 fi
-home="$profile/sway-home"
-mkdir -p "$home" && [[ ${#as_user[@]} == 0 ]] || chown "$UNPRIVILEGED:$UNPRIVILEGED" "$home"
 config="$profile/sway.conf"
 # No bar, no wallpaper, no X: only the window and the keyboard.
 printf 'xwayland disable\noutput HEADLESS-1 resolution %dx%d\n' "$WL_WIDTH" "$WL_HEIGHT" >"$config"
@@ -74,11 +75,14 @@ x11_wait_for "the window shown and focused in sway" focused_app
 # end of its bounded life) gives the window the keyboard before anything is
 # typed, so that no typed key races the program taking its keyboard.
 wtype -s "$((X11_WAIT_SECONDS * 2 * 1000))" -k Shift_L &
-wl_pids+=($!)
+holder_pid=$!
+wl_pids+=("$holder_pid")
 x11_wait_for "the keyboard to enter the window" grep -q 'wl_keyboard@[0-9]*\.enter(' "$app_stderr"
 echo "ok   the window is sway's focused window"
 
 wtype -d 30 '12+3='
+kill "$holder_pid"
+wait "$holder_pid" 2>/dev/null || true
 wl_terminate_app "sway"
 pocket="$XDG_CONFIG_HOME/Zerkel/Pocket.ini"
 x11_expect "the pocket's first value" "$(sed -n 's/^Value Item0=\(.*\)\r$/\1/p' "$pocket")" 15
