@@ -60,6 +60,17 @@ wl_start_profile()
         QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON SWAYSOCK
 }
 
+# A session bus, as every desktop has: without one, an X display that does not
+# answer sends the bus library off to start one there.
+wl_start_session_bus()
+{
+    local address_file="$profile/bus-address"
+    dbus-daemon --session --nofork --print-address=3 3>"$address_file" >/dev/null 2>&1 &
+    wl_pids+=($!)
+    x11_wait_for "the session bus" test -s "$address_file"
+    export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$address_file")"
+}
+
 # The stored settings: full window, the given Showing values, the corner at
 # STORED_LEFT, STORED_TOP.
 wl_store_settings()

@@ -37,6 +37,7 @@ xwayland_display()
 }
 
 wl_start_profile
+wl_start_session_bus
 
 # ---- with Xwayland: an X client
 start_weston xwayland --xwayland
