@@ -39,11 +39,12 @@ if [[ ${1:-} == --inside ]]; then
     echo "ok   always on top: the window's state has _NET_WM_STATE_ABOVE"
     x11_wait_for "_NET_WM_STATE_SKIP_TASKBAR" window_state_has _NET_WM_STATE_SKIP_TASKBAR
     echo "ok   shown in no taskbar: the window's state has _NET_WM_STATE_SKIP_TASKBAR"
-    corner_is_stored()
-    {
-        [[ $(x11_frame_corner "$window") == "$STORED_LEFT,$STORED_TOP" ]]
-    }
-    x11_wait_for "the frame at $STORED_LEFT,$STORED_TOP (it is at $(x11_frame_corner "$window"))" corner_is_stored
+    deadline=$((SECONDS + X11_WAIT_SECONDS))
+    until [[ $(x11_frame_corner "$window") == "$STORED_LEFT,$STORED_TOP" ]]; do
+        ((SECONDS < deadline)) ||
+            x11_fail "the frame stands at $(x11_frame_corner "$window"), not at $STORED_LEFT,$STORED_TOP"
+        sleep "$X11_POLL_SECONDS"
+    done
     echo "ok   the frame stands at the stored corner $STORED_LEFT,$STORED_TOP"
     wl_terminate_app "under mutter"
     x11_expect "under mutter: saved left edge" "$(wl_saved_value LeftCorner)" "$(printf %08x $STORED_LEFT)"

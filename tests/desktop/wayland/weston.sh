@@ -41,7 +41,8 @@ wl_start_session_bus
 
 # ---- with Xwayland: an X client
 start_weston xwayland --xwayland
-x11_wait_for "Xwayland's display" test -n "$(xwayland_display)"
+has_xwayland_display() { [[ -n $(xwayland_display) ]]; }
+x11_wait_for "Xwayland's display" has_xwayland_display
 export DISPLAY="$(xwayland_display)"
 wl_store_settings '"ShowIcon"=dword:00000000' '"AlwaysOnTop"=dword:00000000'
 wl_start_app xcb
