@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -69,6 +71,14 @@ TEST_F(PlatformLimits, WhatThePlatformCannotDoIsDisabledAndSaysWhy)
             EXPECT_EQ(widget->isEnabled(), control.offered) << c.platform << ' ' << control.name;
             EXPECT_EQ(widget->toolTip().contains(QLatin1String("Not available on Wayland")), !control.offered)
                 << c.platform << ' ' << control.name << ": " << widget->toolTip().toStdString();
+        }
+        // A disabled control still shows its tooltip when the pointer rests on it.
+        if (!c.onTopOffered) {
+            QHelpEvent rest(QEvent::ToolTip, QPoint(6, 6), dialog.CBAlwaysOnTop->mapToGlobal(QPoint(6, 6)));
+            QApplication::sendEvent(dialog.CBAlwaysOnTop, &rest);
+            EXPECT_TRUE(QToolTip::isVisible()) << c.platform;
+            EXPECT_EQ(QToolTip::text(), dialog.CBAlwaysOnTop->toolTip()) << c.platform;
+            QToolTip::hideText();
         }
         // The stored choices stay, shown as they are, for a session that can.
         EXPECT_TRUE(dialog.CBAlwaysOnTop->isChecked()) << c.platform;
