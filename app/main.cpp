@@ -1,6 +1,7 @@
 #include "window/MainUnit.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/PlatformChoice.h"
 
 #include <QApplication>
 
@@ -16,7 +17,10 @@ int main(int argc, char** argv)
         if (const std::optional<int> status = CommandLine::AnswerRequest(QCoreApplication::arguments()))
             return *status;
     }
+    // The platform is fixed when the application object is made.
+    platform_choice::PlatformRequest platform;
     QApplication app(argc, argv);
+    platform.Withdraw();
     // Before anything can open a message box, so that a request to end is
     // answered the normal way at every moment of the start.
     InstallTerminationHandling();

@@ -1,5 +1,6 @@
 #include "shell/Preferen.h"
 #include "shell/PreferencesControls.h"
+#include "shell/PlatformLimits.h"
 
 #include "platform/desktop/X11.h"
 #include "platform/ui/AccessibleText.h"
@@ -97,6 +98,7 @@ TFormForPreferences::TFormForPreferences(const PreferencesTarget& target, QWidge
                 {"ButtonOk2", "ButtonCancel", "ButtonApply", "ButtonHelp", "PageControl1", "RadioGroupWindowSize0",
                  "RadioGroupWindowSize1", "RadioGroupShowIcon0", "RadioGroupShowIcon1", "RadioGroupShowIcon2",
                  "RadioGroupShowIcon3", "CBAlwaysOnTop", "ListViewButtons", "ButtonEmpty", "ButtonEdit"});
+    ShowPlatformLimits(this, desktop::CurrentCapabilities());
 
     FormCreate();
 }

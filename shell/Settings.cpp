@@ -2,6 +2,8 @@
 
 #include "platform/files/Registry.h"
 
+#include <vector>
+
 using namespace settings;
 
 namespace {
@@ -47,16 +49,19 @@ void ReadWindowSettings(WindowSettings& fields, WindowPosition& position)
     }
 }
 
-void WriteWindowSettings(const WindowSettings& fields, const WindowPosition& position)
+void WriteWindowSettings(const WindowSettings& fields, const std::optional<WindowPosition>& position)
 {
-    // One write for all five, so that an end midway never leaves half of them saved.
-    TRegistry().WriteIntegers({
+    std::vector<RegistryWrite> writes = {
         {kShowingKey, kShowFullWindow, Stored(fields.ShowFullWindow)},
         {kShowingKey, kAlwaysOnTop, Stored(fields.AlwaysOnTop)},
         {kShowingKey, kShowIcon, fields.ShowIcon},
-        {kPositionKey, kLeftCorner, position.Left},
-        {kPositionKey, kTopCorner, position.Top},
-    });
+    };
+    if (position) {
+        writes.push_back({kPositionKey, kLeftCorner, position->Left});
+        writes.push_back({kPositionKey, kTopCorner, position->Top});
+    }
+    // One write for all, so that an end midway never leaves half of them saved.
+    TRegistry().WriteIntegers(writes);
 }
 
 WindowPosition ReachablePosition(WindowPosition stored, std::int32_t outerWidth, std::int32_t outerHeight,

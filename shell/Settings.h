@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // The main window's settings as the registry store keeps them: the size mode,
 // stay-on-top and where the program shows itself under the key Showing, the
@@ -62,10 +63,12 @@ void ReadWindowSettings(WindowSettings& fields, WindowPosition& position);
 
 // Writes ShowFullWindow (1 or 0), AlwaysOnTop (1 or 0), ShowIcon (as is) to
 // Showing, then LeftCorner and TopCorner to Position, in that order, every
-// time; each key is created when missing. All five reach the store in one
-// atomic write. Raises "Failed to set data for 'ShowFullWindow'", the first
-// value, when the store cannot be written; then none of them is written.
-void WriteWindowSettings(const WindowSettings& fields, const WindowPosition& position);
+// time; each key is created when missing. Without a position (the platform
+// cannot tell where the window stands) the stored corner stays as it is. All
+// reach the store in one atomic write. Raises "Failed to set data for
+// 'ShowFullWindow'", the first value, when the store cannot be written; then
+// none of them is written.
+void WriteWindowSettings(const WindowSettings& fields, const std::optional<WindowPosition>& position);
 
 // Keeps a stored position reachable: a left edge beyond the screen's width
 // becomes the screen's width less the window's outer width, a top edge beyond

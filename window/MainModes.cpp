@@ -4,6 +4,7 @@
 #include "window/ClientSizes.h"
 
 #include "platform/ui/ErrorGuard.h"
+#include "platform/desktop/PlatformCapabilities.h"
 #include "platform/desktop/TaskbarButton.h"
 #include "platform/desktop/TrayIcon.h"
 #include "platform/desktop/WindowPlacement.h"
@@ -71,8 +72,10 @@ void TFormMain::LoadSettings()
 
 void TFormMain::SaveSettings()
 {
-    const QPoint corner = NormalFramePosition();
-    WriteWindowSettings(*this, WindowPosition{corner.x(), corner.y()});
+    std::optional<WindowPosition> position;
+    if (const std::optional<QPoint> corner = NormalFramePosition())
+        position = WindowPosition{corner->x(), corner->y()};
+    WriteWindowSettings(*this, position);
 }
 
 void TFormMain::ApplySettings()
@@ -181,8 +184,12 @@ void TFormMain::MoveFrameTo(QPoint corner)
     placement::MoveFrameTo(this, corner);
 }
 
-QPoint TFormMain::NormalFramePosition() const
+std::optional<QPoint> TFormMain::NormalFramePosition() const
 {
+    // Where the platform cannot tell, what it reports is no place on the
+    // screen and would put the window elsewhere at the next start.
+    if (!desktop::CurrentCapabilities().ReportsWindowPosition)
+        return std::nullopt;
     return placement::FrameTopLeft(this);
 }
 

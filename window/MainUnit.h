@@ -136,7 +136,7 @@ private:
     void RemoveTrayIcon();
     void SetStayOnTop(bool onTop);
     void MoveFrameTo(QPoint corner);
-    QPoint NormalFramePosition() const;
+    std::optional<QPoint> NormalFramePosition() const;
 
     // ---- window/FormLayout.cpp ----
     void CreateControls();

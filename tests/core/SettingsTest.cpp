@@ -196,6 +196,32 @@ TEST_F(Settings, SavingKeepsOtherValuesOfTheStore)
     EXPECT_NE(bytes.find("\"Extra\"=dword:00000001\r\n\"ShowFullWindow\"=dword:00000001\r\n"), std::string::npos);
 }
 
+// Where the platform cannot tell where the window stands, the settings are
+// saved and the stored corner is left exactly as it was, or absent.
+TEST_F(Settings, SavingWithoutAPositionLeavesTheStoredCorner)
+{
+    struct Case {
+        const char* name;
+        Values position;
+    };
+    const Case cases[] = {
+        {"a stored corner", {{"LeftCorner", "dword:00000064"}, {"TopCorner", "dword:00000050"}}},
+        {"no stored corner", {}},
+    };
+    for (const Case& c : cases) {
+        ResetRoot();
+        Store({{"ShowFullWindow", "dword:00000001"}}, c.position);
+        WriteWindowSettings(WindowSettings{0, -1, 3}, std::nullopt);
+        std::string expected = "REGEDIT4\r\n\r\n" + kShowingLine +
+                               "\r\n\"ShowFullWindow\"=dword:00000000\r\n\"AlwaysOnTop\"=dword:00000001\r\n"
+                               "\"ShowIcon\"=dword:00000003\r\n\r\n" +
+                               kPositionLine + "\r\n";
+        for (const auto& [name, data] : c.position)
+            expected += "\"" + name + "\"=" + data + "\r\n";
+        EXPECT_EQ(ReadBytes(File()), expected + "\r\n") << c.name;
+    }
+}
+
 TEST_F(Settings, UnwritableStore)
 {
     for (const Unwritable& c : UnwritableProfiles("Registry.reg", false)) {

@@ -1,0 +1,34 @@
+#include "platform/desktop/PlatformCapabilities.h"
+
+#include <QGuiApplication>
+
+namespace desktop {
+
+namespace {
+
+// The toolkit's Wayland platforms all start so (wayland, wayland-egl ...).
+bool IsWayland(const QString& platformName)
+{
+    return platformName.startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+Capabilities CapabilitiesOf(const QString& platformName)
+{
+    if (IsWayland(platformName))
+        return Capabilities{false, false, false};
+    return Capabilities{};
+}
+
+Capabilities CurrentCapabilities()
+{
+    return CapabilitiesOf(QGuiApplication::platformName());
+}
+
+QString UnavailableReason(const QString& what)
+{
+    return QStringLiteral("Not available on Wayland: the desktop alone decides %1.").arg(what);
+}
+
+} // namespace desktop

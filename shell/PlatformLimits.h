@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/desktop/PlatformCapabilities.h"
+
+class QWidget;
+
+// Shows in the preferences what the platform cannot carry out: each control
+// whose setting would do nothing there is disabled, and its tooltip says why.
+// The stored settings are left as they are, for a session that can.
+void ShowPlatformLimits(QWidget* preferences, const desktop::Capabilities& platform);

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The program under a headless weston, as on a Wayland desktop. With Xwayland
+# there it runs as an X client: its window is an X window. (Weston's X window
+# manager places X windows itself and frames each at the X screen's origin, so
+# where the window stands is checked under mutter.) Without Xwayland it runs
+# natively: it shows its window, ends normally when the system asks, saves the
+# pocket, and leaves the stored corner alone (a Wayland client cannot learn
+# where it stands). A platform the user names wins, and an X display that does
+# not answer leaves the program on Wayland.
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib.sh"
+exe="$1"
+readonly SOCKET=zerkel-weston
+
+start_weston()
+{
+    local log="$profile/weston-$1.log"
+    weston --backend=headless-backend.so "${@:2}" --socket="$SOCKET" --idle-time=0 --log="$log" \
+        --width="$WL_WIDTH" --height="$WL_HEIGHT" >"$profile/weston-$1.out" 2>&1 &
+    weston_pid=$!
+    wl_pids+=("$weston_pid")
+    x11_wait_for "weston's socket" test -S "$XDG_RUNTIME_DIR/$SOCKET"
+    export WAYLAND_DISPLAY="$SOCKET"
+    weston_log="$log"
+}
+
+stop_weston()
+{
+    kill "$weston_pid"
+    wait "$weston_pid" 2>/dev/null || true
+    unset WAYLAND_DISPLAY DISPLAY
+}
+
+xwayland_display()
+{
+    sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$weston_log" | tail -n 1
+}
+
+wl_start_profile
+wl_start_session_bus
+
+# ---- with Xwayland: an X client
+start_weston xwayland --xwayland
+has_xwayland_display() { [[ -n $(xwayland_display) ]]; }
+x11_wait_for "Xwayland's display" has_xwayland_display
+export DISPLAY="$(xwayland_display)"
+wl_store_settings '"ShowIcon"=dword:00000000' '"AlwaysOnTop"=dword:00000000'
+wl_start_app xcb
+x11_wait_for "an X window titled Zerkel on $DISPLAY" wl_x_window_shown Zerkel
+grep -q 'xdg_toplevel' "$app_stderr" && x11_fail "the program spoke Wayland although an X display was there"
+echo "ok   with Xwayland: the window is an X window on $DISPLAY"
+wl_terminate_app "with Xwayland"
+
+# The user's own platform wins over the X display, named in the environment
+# or on the command line.
+for how in variable option; do
+    export XDG_CONFIG_HOME="$profile/config-$how"
+    wl_store_settings
+    if [[ $how == variable ]]; then
+        what="QT_QPA_PLATFORM=wayland"
+        QT_QPA_PLATFORM=wayland wl_start_app "$how"
+    else
+        what="-platform wayland"
+        wl_start_app "$how" -platform wayland
+    fi
+    x11_wait_for "a Wayland window" wl_native_window_shown
+    [[ -z $(wl_x_windows_titled Zerkel) ]] || x11_fail "$what: the program made an X window"
+    echo "ok   $what: a Wayland window, no X window"
+    wl_terminate_app "$what"
+done
+stop_weston
+
+# ---- without Xwayland: a Wayland client
+start_weston native
+export XDG_CONFIG_HOME="$profile/config-native"
+wl_store_settings '"ShowIcon"=dword:00000000' '"AlwaysOnTop"=dword:00000001'
+wl_store_pocket
+wl_start_app native
+x11_wait_for "a Wayland window" wl_native_window_shown
+echo "ok   without Xwayland: the window is a Wayland window"
+wl_terminate_app "without Xwayland"
+x11_wait_for "the pocket saved" wl_pocket_saved
+echo "ok   without Xwayland: the pocket saved"
+x11_expect "without Xwayland: stored left edge kept" "$(wl_saved_value LeftCorner)" "$(printf %08x $STORED_LEFT)"
+x11_expect "without Xwayland: stored top edge kept" "$(wl_saved_value TopCorner)" "$(printf %08x $STORED_TOP)"
+x11_expect "without Xwayland: always on top kept" "$(wl_saved_value AlwaysOnTop)" 00000001
+
+# An X display nobody answers on: the program starts on Wayland all the same.
+export XDG_CONFIG_HOME="$profile/config-stale" DISPLAY=":$((900 + RANDOM % 99))"
+wl_store_settings
+wl_start_app stale
+x11_wait_for "a Wayland window" wl_native_window_shown
+echo "ok   DISPLAY=$DISPLAY without a server: a Wayland window"
+wl_terminate_app "stale DISPLAY"
+stop_weston
