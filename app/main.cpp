@@ -1,6 +1,7 @@
 #include "window/MainUnit.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/SingleInstance.h"
 
 #include <QApplication>
 
@@ -23,8 +24,13 @@ int main(int argc, char** argv)
     SetUpApplication();
     if (const std::optional<int> status = CommandLine::RejectUnknown(QApplication::arguments()))
         return *status;
+    // Before anything of the profile is read: a second copy ends here.
+    SingleInstance instance(ZERKEL_APP_ID);
+    if (const std::optional<int> status = instance.Claim())
+        return *status;
     TFormMain form;
     CloseOnTerminationRequest(&form);
+    instance.SetWindow(&form, [&form] { form.TrayIconMainClick(); });
     // Asked to end while the window was being built (a message box of its
     // start was open): the window's own shutdown saves, as after a close.
     if (TerminationRequested())
