@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/MainUnit.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of what `cmake --install` lays out:
 #   cpack -G DEB   (in the build directory; scripts/package.sh does it all)
 # The shared libraries the program needs become the package's dependencies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's state, number entry, the radix and the entry set from outside the keypad.
 #include "engine/Calculator.h"
 

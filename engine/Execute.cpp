@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command execution: binary operators, parentheses and "PI".
 #include "engine/Calculator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unary functions, memory keys, "Clear" and the pocket entry of "=".
 #include "engine/Calculator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting a text into the entry.
 #include "engine/Calculator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's complex-expression command: a typed expression becomes the value on display.
 #include "window/MainUnit.h"
 

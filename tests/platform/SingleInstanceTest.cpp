@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/InstanceName.h"
 #include "platform/files/ProfileLock.h"
 #include "TempProfile.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # For the tests that start the real program from a shell script: the program's
 # standard error is often kept in a file the test reads or throws away, and a
 # program killed at the end of a test leaves no exit status. So the reports of

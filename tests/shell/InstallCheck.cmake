@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix and checks that every file lands
 # where a Linux desktop looks for it, that nothing else is installed, and that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the tests that drive the real program on a virtual X display
 # with a real window manager: what only a desktop shows (window titles, what
 # happens when the system ends the program) is checked as a user would see it.

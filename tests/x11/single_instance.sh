@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One running copy per profile. With a session bus, a second start with the
 # same profile brings the first copy's window back (from the tray, from
 # minimised) and ends with status 0; a second profile runs beside the first.
