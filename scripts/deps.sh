@@ -14,7 +14,7 @@ packages=(
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
   openbox x11-utils xdotool
   fonts-dejavu-core
-  desktop-file-utils appstream groff-base man-db dpkg-dev
+  desktop-file-utils appstream groff-base man-db dpkg-dev lintian
   qt6-gtk-platformtheme gnome-themes-extra imagemagick
 )
 

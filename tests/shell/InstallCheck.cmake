@@ -24,7 +24,9 @@ set(expected
   ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
   ${hicolor}/scalable/apps/${APP_ID}.svg
-  ${MANDIR}/man1/zerkel.1.gz)
+  ${MANDIR}/man1/zerkel.1.gz
+  ${DATADIR}/doc/zerkel/copyright
+  ${DATADIR}/doc/zerkel/changelog.gz)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected ${hicolor}/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
