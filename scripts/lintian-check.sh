@@ -16,7 +16,8 @@ trap 'rm -rf "$work"' EXIT
     { cat "$work/cpack.log" >&2; exit 1; }
 deb="$(ls "$work"/zerkel_*.deb)"
 echo "built $(basename "$deb")"
-dpkg-deb -c "$deb" | grep -q ' \./usr/share/doc/zerkel/copyright$' || { echo "no copyright file in the package" >&2; exit 1; }
+contents="$(dpkg-deb -c "$deb")"
+grep -q ' \./usr/share/doc/zerkel/copyright$' <<<"$contents" || { echo "no copyright file in the package" >&2; exit 1; }
 # --pedantic and --info are not asked for: they flag matters of taste.
-lintian --fail-on error,warning --no-tag-display-limit "$deb"
+lintian --fail-on error,warning --tag-display-limit 0 "$deb"
 echo "lintian: no errors, no warnings"

@@ -160,6 +160,9 @@ printf '[Pocket]\r\nValue Item0=7\r\nComment Item0=3+4\r\n' >"$XDG_CONFIG_HOME/Z
 start_first nobus
 x11_type "5*5="
 before="$(cd "$XDG_CONFIG_HOME/Zerkel" && ls -A --full-time)"
+# Asking for the version needs neither the lock nor the bus.
+version="$("$exe" --version 2>&1)" && version_status=0 || version_status=$?
+check "--version answers while a copy runs" '[[ $version_status == 0 && $version == *1.* ]]'
 start_second_nobus()
 {
     "$exe" 2>"$profile/nobus.second.stderr" &
