@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner of the expression evaluator: numbers, symbols, operator words
 // and function names, one token at a time.
 #include "analyzer/TAnalyzer.h"

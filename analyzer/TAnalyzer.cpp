@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parser of the expression evaluator: recursive descent that computes
 // while it parses.
 #include "analyzer/TAnalyzer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Upper case for the evaluator's UTF-8 texts, with the C library's Unicode
 // tables: they know every script's capitals, which a table of our own would
 // have to copy and keep up to date.

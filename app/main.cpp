@@ -1,7 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/MainUnit.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/PlatformChoice.h"
+#include "app/SingleInstance.h"
+
+#include "ZerkelConfig.h"
 
 #include <QApplication>
 
@@ -27,8 +31,13 @@ int main(int argc, char** argv)
     SetUpApplication();
     if (const std::optional<int> status = CommandLine::RejectUnknown(QApplication::arguments()))
         return *status;
+    // Before anything of the profile is read: a second copy ends here.
+    SingleInstance instance(ZERKEL_APP_ID);
+    if (const std::optional<int> status = instance.Claim())
+        return *status;
     TFormMain form;
     CloseOnTerminationRequest(&form);
+    instance.SetWindow(&form, [&form] { form.TrayIconMainClick(); });
     // Asked to end while the window was being built (a message box of its
     // start was open): the window's own shutdown saves, as after a close.
     if (TerminationRequested())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks of the window need an application object; the keypad's run without one.
 #include <QApplication>
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pocket at its largest: loading and saving 100,000 rows through the real
 // window, and the memory the window keeps over many calculations.
 #include "window/MainUnit.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of what `cmake --install` lays out:
 #   cpack -G DEB   (in the build directory; scripts/package.sh does it all)
 # The shared libraries the program needs become the package's dependencies
@@ -26,5 +27,21 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZERKEL_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# What Debian asks of every package besides the program: the licence in
+# machine-readable form and the changelog, both in /usr/share/doc/zerkel.
+# lintian checks the package (the Package.Lintian test).
+set(ZERKEL_PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${ZERKEL_PACKAGE_DOC_DIR})
+set(ZERKEL_CHANGELOG ${PROJECT_BINARY_DIR}/debian/changelog)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${ZERKEL_CHANGELOG} @ONLY)
+# Compressed without a name or time stamp, so the package builds the same twice.
+add_custom_command(OUTPUT ${ZERKEL_CHANGELOG}.gz
+  COMMAND ${GZIP} -9nkf ${ZERKEL_CHANGELOG}
+  DEPENDS ${ZERKEL_CHANGELOG}
+  COMMENT "Compressing the Debian changelog"
+  VERBATIM)
+add_custom_target(zerkel_package_docs ALL DEPENDS ${ZERKEL_CHANGELOG}.gz)
+install(FILES ${ZERKEL_CHANGELOG}.gz DESTINATION ${ZERKEL_PACKAGE_DOC_DIR})
 
 include(CPack)

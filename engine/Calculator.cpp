@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator: its state, and a key press from number entry through the
 // command it runs to what it shows.
 #include "engine/Calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry set from outside the keypad: the regional separator, the radix,
 // the clipboard, and what a typed expression or a custom button computed.
 #include "engine/Calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the expression analyzer. A CalcError is one of its
 // ordinary outcomes; a crash, a hang, a sanitizer report, any other exception
 // or a broken promise below is a finding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary file bytes to the INI reader, and checks that what a write
 // puts into such a file reads back: WithValue and WithSection are what
 // TIniFile::WriteString and ReplaceSection store, worked on the text in memory.

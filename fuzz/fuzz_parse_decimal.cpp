@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to ParseDecimal with the separators the regional
 // settings give most ("," and "."). Raising CalcError is its answer to a text
 // that is no number; for a text it accepts, the value's DecimalText must read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting a text into the calculator's entry, as the Edit menu does: the real
 // paste of the calculator, in each radix and with each separator.
 //

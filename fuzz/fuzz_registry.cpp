@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary file bytes to the settings store's reader: opening keys,
 // ValueExists and ReadInteger must never crash, whatever the file holds; a
 // CalcError from ReadInteger is one of its ordinary outcomes. Then a value

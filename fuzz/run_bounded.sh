@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short fuzz run of one target for the test suite: it starts from a copy of
 # the committed seeds, so the source tree is not written, and runs for the
 # given seconds. A crash, a leak or a hang fails the test; libFuzzer keeps the

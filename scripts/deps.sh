@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the build, the program and the tests need,
 # only those that are missing.
 set -euo pipefail
@@ -15,7 +16,7 @@ packages=(
   python3-dbus python3-gi # the D-Bus notification area of the tray tests
   qt6-wayland xwayland weston sway wtype mutter python3 # Wayland desktops, headless
   fonts-dejavu-core
-  desktop-file-utils appstream groff-base man-db dpkg-dev
+  desktop-file-utils appstream groff-base man-db dpkg-dev lintian
   qt6-gtk-platformtheme gnome-themes-extra imagemagick
 )
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built package on this machine, as root: installs it with apt-get,
 # checks that every file it lists is there, starts the program from its
 # installed desktop entry on a virtual display (the window's class must be

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Zerkel (Release, stripped) and prints its path:
 #   bash scripts/package.sh          -> build-package/zerkel_<version>_<arch>.deb
 # Install it with:  sudo apt-get install ./build-package/zerkel_*.deb

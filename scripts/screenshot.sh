@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots shown in the README: the real program on a virtual
 # display with a window manager, a fresh profile and a few calculations done,
 # once in the default light look and once with the desktop's dark theme.

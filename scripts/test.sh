@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test headless.
 # A second configuration, with clang, AddressSanitizer and UBSan, runs the
 # whole suite once more, and each fuzz target briefly from its seeds. Both

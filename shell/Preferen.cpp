@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Preferen.h"
 #include "shell/PreferencesControls.h"
 #include "shell/PlatformLimits.h"

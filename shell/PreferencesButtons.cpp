@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Customizing buttons": the eleven custom buttons in a list, edited
 // through the fill dialog or made empty again.
 #include "shell/Preferen.h"

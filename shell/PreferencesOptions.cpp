@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Options": window size, where the program shows itself and
 // whether it stays on top.
 #include "shell/Preferen.h"

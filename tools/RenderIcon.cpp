@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon as PNG pictures of the sizes the icon theme
 // wants, at build time, so that no generated picture lives in the sources.
 //

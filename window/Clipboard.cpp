@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, Copy and Paste of number texts through the system clipboard.
 #include "window/MainUnit.h"
 

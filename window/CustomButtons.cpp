@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven programmable buttons: a formula evaluated with X standing for the displayed value.
 #include "window/MainUnit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says for each control of the main window, and the
 // order in which Tab walks them.
 #include "window/MainUnit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: where each stands, its caption and colour.
 #include "window/MainUnit.h"
 #include "window/ClientSizes.h"

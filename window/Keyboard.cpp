@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard input: every key that means something becomes a click on a keypad button.
 #include "window/MainUnit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's settings applied: size mode, stay-on-top, position, and
 // where the program shows itself (taskbar button, tray icon) at each event.
 #include "window/MainUnit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's buttons: each runs its command in the calculator.
 #include "window/MainUnit.h"
 

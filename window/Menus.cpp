@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menus: the main menu, the context menu and the tray menu.
 #include "window/MainUnit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pocket list of the window, and its file.
 #include "window/MainUnit.h"
 #include "window/PocketRow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An empty Qt Widgets window, shown and ended once it is on the screen.
 #include "bench/startup/FirstExpose.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second yardstick: a plain Qt window with one label and 16 push buttons
 // with text, shown and ended once it is on the screen. Unlike the empty
 // window it pays for fonts and widgets, as any keypad does.

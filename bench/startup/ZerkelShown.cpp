@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the calculator as the program does and ends once its window is on the
 // screen; the empty-window probe beside it is the yardstick.
 #include "bench/startup/FirstExpose.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/Profile.h"
 
 #include <cstdlib>
@@ -47,20 +48,26 @@ std::optional<fs::path> HomeFromPasswordDatabase()
     return fs::path(found->pw_dir);
 }
 
-// $XDG_CONFIG_HOME/Zerkel, else ~/.config/Zerkel with the home folder from
-// HOME or the password database. With no home folder at all there is no
-// profile (an empty path): nothing is read, and every write fails and is
-// reported, rather than the files going to a folder of someone else's.
-fs::path DefaultDirectory()
+// ~/.config/Zerkel with the home folder from HOME or the password database.
+// With no home folder at all there is no profile (an empty path): nothing is
+// read, and every write fails and is reported, rather than the files going to
+// a folder of someone else's.
+fs::path HomeDirectory()
 {
-    if (const auto config = AbsoluteFromEnvironment("XDG_CONFIG_HOME"))
-        return *config / kProgramFolder;
     auto home = AbsoluteFromEnvironment("HOME");
     if (!home)
         home = HomeFromPasswordDatabase();
     if (!home)
         return {};
     return *home / ".config" / kProgramFolder;
+}
+
+// $XDG_CONFIG_HOME/Zerkel, else the folder above.
+fs::path DefaultDirectory()
+{
+    if (const auto config = AbsoluteFromEnvironment("XDG_CONFIG_HOME"))
+        return *config / kProgramFolder;
+    return HomeDirectory();
 }
 
 } // namespace
@@ -75,6 +82,11 @@ fs::path ProfileDirectory()
     if (!Current())
         Current() = DefaultDirectory();
     return *Current();
+}
+
+fs::path HomeProfileDirectory()
+{
+    return HomeDirectory();
 }
 
 fs::path ProfileFile(const std::string& fileName)

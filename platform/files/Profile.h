@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,11 @@
 // directory of their own.
 void SetProfileDirectory(const std::filesystem::path& directory);
 std::filesystem::path ProfileDirectory();
+
+// ~/.config/Zerkel of the user's home folder (from HOME or the password
+// database) whatever XDG_CONFIG_HOME says: the profile most people have, which
+// gets the plain application id on the session bus. Empty without a home.
+std::filesystem::path HomeProfileDirectory();
 
 // A file name given without a directory lives in the profile directory; empty
 // when there is no profile directory (reading it finds nothing, writing fails).

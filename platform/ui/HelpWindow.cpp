@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/HelpWindow.h"
 
 #include "platform/ui/Help.h"

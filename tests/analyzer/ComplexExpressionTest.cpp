@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The complex-expression button with its dialog, answered by the test.
 #include "common/GuiTest.h"
 

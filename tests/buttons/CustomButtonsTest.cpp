@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven custom buttons, clicked for real, with the store behind them.
 #include "common/GuiTest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the widget test programs: a real QApplication on the
 // offscreen platform, so no display is needed.
 #include <QApplication>

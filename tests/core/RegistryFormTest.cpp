@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as editors other than ours leave it: in UTF-16, with CR
 // line breaks, or with line breaks of several kinds.
 #include "platform/files/Registry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/Registry.h"
 #include "platform/files/FileText.h"
 #include "platform/files/Profile.h"

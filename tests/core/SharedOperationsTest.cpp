@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad and the expression evaluator compute every function and bit
 // operator they both offer through one table; over many random operands they
 // agree to the last bit, and fail with the same message.

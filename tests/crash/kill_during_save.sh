@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program is killed at a random moment while it saves at the end: first
 # asked to end (SIGTERM), then killed outright (SIGKILL) somewhere in the time
 # its save takes, hundreds of times. Every time, each of the three files it

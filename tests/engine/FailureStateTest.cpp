@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys that fail: each shows its message once and leaves the calculation as
 // it was, apart from what the command had done before it failed.
 #include "common/GuiTest.h"

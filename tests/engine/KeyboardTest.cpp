@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard drives the keypad: real key events at the focused control.
 #include "common/GuiTest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator driven through its real keypad buttons.
 #include "common/GuiTest.h"
 

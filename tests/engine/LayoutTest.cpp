@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window keeps its size and shows every text of its display panel
 // whole, whatever the texts are.
 #include "common/GuiTest.h"

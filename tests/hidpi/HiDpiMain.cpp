@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the high-resolution tests: every screen has two device
 // pixels per logical pixel, set before the application object exists.
 #include <QApplication>

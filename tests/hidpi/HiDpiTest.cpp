@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At two device pixels per logical pixel the window keeps its size and its
 // pictures and texts are drawn at the full resolution, not drawn small and
 // scaled up: an edge is as sharp as the device pixels allow.

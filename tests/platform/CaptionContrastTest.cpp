@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every keypad caption, the display and the pocket stay readable in the light
 // and in a dark look: read from the painted pixels, so a colour that is set
 // but never painted is caught.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/Help.h"
 #include "common/GuiTest.h"
 #include "platform/ui/HelpWindow.h"

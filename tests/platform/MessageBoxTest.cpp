@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the real message boxes show, read from the box itself.
 #include "common/GuiTest.h"
 

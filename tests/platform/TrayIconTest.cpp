@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon component through its test seam: the notification area's
 // clicks are simulated, the icon handed to the notification area is read back.
 #include "platform/desktop/TrayIcon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The taskbar button and the window placement helpers on the offscreen
 // platform, where no window manager exists: the choices are kept and the
 // window is never disturbed by them. Their effect on a real window manager is

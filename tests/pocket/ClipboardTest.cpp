@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, Copy and Paste through the real clipboard of the platform.
 #include "common/GuiTest.h"
 

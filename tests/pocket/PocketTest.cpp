@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pocket list and its file across restarts of the main window.
 #include "common/GuiTest.h"
 

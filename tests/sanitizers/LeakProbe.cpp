@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaks one block on purpose, so the sanitized build shows its leak
 // suppressions at work: "fontconfig" leaks a block allocated inside
 // fontconfig, which the suppressions pass over; "own" leaks a block of its

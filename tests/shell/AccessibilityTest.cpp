@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology is told about each window, read through Qt's
 // accessibility interfaces, and the order in which Tab walks the controls.
 // The same is checked over the real accessibility bus by tests/desktop/a11y-atspi/; this

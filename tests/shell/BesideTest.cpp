@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the help window goes beside the dialog that asked for it.
 #include "platform/ui/Beside.h"
 

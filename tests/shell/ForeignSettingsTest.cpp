@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file saved by another editor (UTF-16 from an editor on Windows,
 // CR line breaks from an old one) is what the window starts with, and the
 // save at the end writes it back whole as UTF-8 with one line break, with the

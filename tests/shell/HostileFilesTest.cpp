@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the program keeps (Pocket.ini, Buttons.ini, Registry.reg) as
 // anything may leave them: huge, binary, a directory, a link to nowhere,
 // unreadable, in a directory that cannot be written or on a full disk. The

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix and checks that every file lands
 # where a Linux desktop looks for it, that nothing else is installed, and that
@@ -23,7 +24,9 @@ set(expected
   ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
   ${hicolor}/scalable/apps/${APP_ID}.svg
-  ${MANDIR}/man1/zerkel.1.gz)
+  ${MANDIR}/man1/zerkel.1.gz
+  ${DATADIR}/doc/zerkel/copyright
+  ${DATADIR}/doc/zerkel/changelog.gz)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected ${hicolor}/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a desktop program: start-up and shutdown as the files
 // show them, the menus and their shortcuts, the size modes, and where the
 // program shows itself in each mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences as they are offered on a platform that cannot keep a window
 // on top or out of the taskbar, and on one that can.
 #include "common/GuiTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog, driven through its real controls.
 #include "common/GuiTest.h"
 

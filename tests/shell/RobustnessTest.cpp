@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole window under abuse: thousands of random keys, clicks and pastes,
 // and expressions of 100,000 characters. Afterwards it must still calculate.
 #include "common/GuiTest.h"

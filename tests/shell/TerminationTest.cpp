@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system asks the program to end while a dialog or message box is open.
 #include "common/GuiTest.h"
 

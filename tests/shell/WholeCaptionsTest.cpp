@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption of every window shows whole: no label, button, check box,
 // radio item, group title or tab is cut off or elided, in the application's
 // own font and in a wider one. The check knows no window's controls by name,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line as a user meets it: --help and --version answer on standard
 # output without a display and without a window; anything unknown is an error
 # with a non-zero exit. Every option the help lists is in the manual page.

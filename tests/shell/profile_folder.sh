@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the real program keeps its files (Pocket.ini, Buttons.ini,
 # Registry.reg), seen on disk after it was started and asked to end:
 #  - a relative XDG_CONFIG_HOME counts as unset (the desktop's base directory

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the running calculator from the keyboard, as a person would, and reads
 every window it opens through the AT-SPI accessibility bus: what a screen
 reader is told about each control, whether the display, the history and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the calculator on a virtual display with a window manager, its own
 # session bus and accessibility bus, and checks its windows through AT-SPI.
 #   run.sh <zerkel>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tray icon as a D-Bus notification area sees it (StatusNotifierItem and
 # its dbusmenu, what desktop panels use): the real program on a virtual
 # display with openbox, a private session bus and a watcher and host of our

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A notification area of our own on the session bus, as desktop hosts see
 the program's tray icon (StatusNotifierItem with its dbusmenu).
 

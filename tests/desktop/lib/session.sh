@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # The one library of the tests that start the real program from a shell
 # script, and of the scripts that show it on a virtual desktop: a fresh

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # The program's windows as a user meets them on the virtual desktop of
 # session.sh, which sources this file: found by their titles as the window

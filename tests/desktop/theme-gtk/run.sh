@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test of the key captions' look under the desktop's own platform
 # theme (GTK) with its dark theme, on a virtual display.
 #   run.sh <test program> [test options...]

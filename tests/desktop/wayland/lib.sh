@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the tests that run the real program under a headless Wayland
 # compositor (with or without Xwayland). They build on the X11 helpers (waits,
 # checks, the settings file) and add the compositors and what a Wayland client

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a GNOME desktop's compositor: headless mutter, which starts
 # Xwayland as a GNOME session does. There the program runs as an X client, so
 # what it asks of the window manager arrives: "Always on top" and a window kept

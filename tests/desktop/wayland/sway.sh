@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keys typed on a native Wayland desktop reach the program: under a headless
 # sway, with no X display, a virtual keyboard types 12+3= into the focused
 # window, and the pocket saved at the end holds the result with its sum.

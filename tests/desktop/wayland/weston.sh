@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program under a headless weston, as on a Wayland desktop. With Xwayland
 # there it runs as an X client: its window is an X window. (Weston's X window
 # manager places X windows itself and frames each at the X screen's origin, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The taskbar button, stay-on-top and minimising as openbox applies them.
 #include "platform/desktop/TaskbarButton.h"
 #include "platform/desktop/WindowPlacement.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help asked for from a dialog can be read while the dialog stays open:
 # it opens clear of the dialog (or above it), scrolls, closes from the window
 # manager and opens again, for each dialog that offers help.

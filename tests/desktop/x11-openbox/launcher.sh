@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program started as a desktop starts it: from the Exec line of
 # its installed desktop entry. Its window must carry the class the entry's
 # StartupWMClass names, and the installed program must find its installed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the window stands at start-up, as the X server has it. In both size
 # modes a stored corner beyond the screen brings the window back so that its
 # frame ends at the screen's edge. A stored value of the wrong type is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saving fails at the end (a directory stands where Pocket.ini and Buttons.ini
 # should be). When the system asked the program to end, nobody is there to
 # answer a box: each failure is one line on standard error and the program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The system asks the program to end (SIGTERM, SIGINT, SIGHUP) while a message
 # box or a dialog is open: the box closes as its OK, No or Cancel would, the
 # main window closes, and the pocket reaches the disk.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The buttons each window offers on its title bar, as the window manager has
 # them: the dialogs close only, the main window also minimises; and the
 # preferences' outer size, frame included, as the window manager draws it.

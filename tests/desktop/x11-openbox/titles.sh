@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The captions the window manager shows are the program's own, exactly: no
 # application name appended to a dialog's or a message box's title.
 source "$(dirname "$0")/../lib/session.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's size modes, stacking, taskbar state and place as the X server
 # and the window manager have them, and the settings file between runs.
 source "$(dirname "$0")/../lib/session.sh"

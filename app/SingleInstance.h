@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class ProfileLock;
+class QWidget;
+
+// One running copy of the program per profile. The first copy holds a lock in
+// the profile folder and, when there is a session bus, a well-known name on it
+// with org.freedesktop.Application. A second start with the same profile asks
+// the first to come forward and ends with status 0; without a bus to ask, it
+// says another copy runs and ends before it reads or writes anything.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    // Exit status of a start that found its profile in use and could not
+    // reach the copy that uses it.
+    static constexpr int kProfileInUse = 3;
+
+    explicit SingleInstance(const std::string& appId, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Called once the application object is made, before anything of the
+    // profile is read. Returns the status to end with when another copy has
+    // the profile; nothing when this copy goes on.
+    std::optional<int> Claim();
+
+    // The window an activation brings forward; restore is what brings it back
+    // from the tray or from minimised, as the window's mode says.
+    void SetWindow(QWidget* window, std::function<void()> restore);
+
+private:
+    void BringForward(const QVariantMap& platformData);
+    bool Register();
+    bool ActivateRunningCopy() const;
+
+    std::string AppId;
+    std::unique_ptr<ProfileLock> Lock;
+    QString BusName;
+    QString ObjectPath;
+    QPointer<QWidget> Window;
+    std::function<void()> Restore;
+};
+
+// Whether a session bus is there to be used: one named in
+// DBUS_SESSION_BUS_ADDRESS, or the user's bus socket in XDG_RUNTIME_DIR. A bus
+// is never started for the program (X11 autolaunch would leave a daemon behind).
+bool SessionBusConfigured();

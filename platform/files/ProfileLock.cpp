@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/files/ProfileLock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t kLockFileMode = 0600;
+
+} // namespace
+
+ProfileLock::ProfileLock(const fs::path& directory)
+{
+    if (directory.empty())
+        return;
+    std::error_code ignored;
+    fs::create_directories(directory, ignored);
+    const fs::path file = directory / kFileName;
+    Fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kLockFileMode);
+    if (Fd < 0) {
+        // A read-only folder may still hold a lock file from an earlier run.
+        Fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (Fd < 0)
+            return;
+    }
+    int result;
+    do
+        result = ::flock(Fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        State_ = State::Held;
+        return;
+    }
+    State_ = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
+    ::close(Fd);
+    Fd = -1;
+}
+
+ProfileLock::~ProfileLock()
+{
+    if (Fd >= 0)
+        ::close(Fd);
+}
