@@ -110,6 +110,23 @@ x11_wait_window()
     echo "$id"
 }
 
+# Whether the X server shows a window: it and all its parents are mapped.
+x11_is_viewable()
+{
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Waits until a window, named second for the message, is shown no more.
+x11_wait_hidden()
+{
+    session_wait_for "$2 to close" x11_is_hidden "$1"
+}
+
+x11_is_hidden()
+{
+    ! x11_is_viewable "$1"
+}
+
 x11_is_active()
 {
     local active
