@@ -77,6 +77,8 @@ write_mode()
 close_main_window()
 {
     xdotool windowactivate --sync "$main_window"
+    # A window just brought back from minimised lost the key now and then.
+    x11_settle_focus
     x11_key alt+F4
     x11_wait_exit
     x11_expect "exit status" "$app_status" 0

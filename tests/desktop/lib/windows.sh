@@ -20,8 +20,14 @@ x11_start_app()
 {
     x11_launch "$1"
     main_window="$(x11_wait_window Zerkel)"
-    # The window manager marks the window active before the program has taken
-    # the focus event; on a loaded machine a key sent at once can be lost.
+    x11_settle_focus
+}
+
+# The window manager marks a window active before the program has taken the
+# focus event; on a loaded machine a key sent at once can be lost. Called
+# after a window is given the focus and before keys are sent to it.
+x11_settle_focus()
+{
     sleep 0.5
 }
 
