@@ -7,7 +7,7 @@
 # holds the rendered icons (<n>x<n>/APP_ID.png) and CASE is one of modes,
 # unfocused, menu, restore, unregister.
 here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/../../x11/lib.sh"
+source "$here/../lib/session.sh"
 exe="$1" app_id="$2" icon_dir="$3" case="$4"
 
 # The ShowIcon values (taskbar only, tray only, both, none) and the tray menu.
@@ -24,33 +24,14 @@ sni()
     "$PYTHON" "$here/sni.py" "$@"
 }
 
-sni_stop()
-{
-    local status=$? pid
-    set +e
-    for pid in ${watcher_pid:-} ${bus_pid:-}; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    (exit "$status")
-    x11_stop
-}
-
-# A session bus of the test's own with the watcher on it; Qt looks for the
-# watcher once, when the program makes its first tray icon.
+# The watcher on the session's bus, before the program starts: Qt looks for
+# the watcher once, when the program makes its first tray icon.
 sni_start()
 {
-    trap sni_stop EXIT
-    local address_file="$profile/bus-address"
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" 2>"$profile/bus.log" &
-    bus_pid=$!
-    x11_wait_for "the session bus" test -s "$address_file"
-    DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$address_file")"
-    export DBUS_SESSION_BUS_ADDRESS
     sni_log="$profile/notification-area.log"
     "$PYTHON" "$here/sni.py" watch "$sni_log" 2>"$profile/watcher.log" &
-    watcher_pid=$!
-    x11_wait_for "the notification area" grep -qsx ready "$sni_log"
+    session_pids+=($!)
+    session_wait_for "the notification area" grep -qsx ready "$sni_log"
 }
 
 # The name of the item the program registered last.
@@ -77,17 +58,15 @@ sni_unregistered()
 # Starts the program without waiting for it to take the focus.
 start_unfocused()
 {
-    app_stderr="$profile/stderr"
-    "$exe" 2>"$app_stderr" &
-    app_pid=$!
-    x11_wait_for "the main window" main_window_mapped
+    x11_launch "$exe"
+    session_wait_for "the main window" main_window_mapped
     main_window="$(x11_find_window Zerkel)"
 }
 
 main_window_mapped()
 {
     local id
-    id="$(x11_find_window Zerkel)" && xwininfo -id "$id" | grep -q IsViewable
+    id="$(x11_find_window Zerkel)" && x11_is_viewable "$id"
 }
 
 write_mode()
@@ -99,6 +78,8 @@ write_mode()
 close_main_window()
 {
     xdotool windowactivate --sync "$main_window"
+    # A window just brought back from minimised lost the key now and then.
+    x11_settle_focus
     x11_key alt+F4
     x11_wait_exit
     x11_expect "exit status" "$app_status" 0
@@ -119,7 +100,7 @@ is_normal()
 minimise()
 {
     xdotool windowminimize "$main_window"
-    x11_wait_for "the minimised window" bash -c "! xprop -id $main_window WM_STATE | grep -q 'window state: Normal'"
+    session_wait_for "the minimised window" bash -c "! xprop -id $main_window WM_STATE | grep -q 'window state: Normal'"
 }
 
 # The program's viewable popups on the screen (windows the window manager
@@ -150,15 +131,15 @@ case_modes()
         write_mode "$mode"
         x11_start_app "$exe"
         if [[ " $MODES_WITH_ICON " == *" $mode "* ]]; then
-            x11_wait_for "the item of mode $mode" sni_registered
+            session_wait_for "the item of mode $mode" sni_registered
             item="$(sni_item)"
             echo "ok   mode $mode registers $item"
             close_main_window
-            x11_wait_for "the item of mode $mode to leave" sni_unregistered "$item"
+            session_wait_for "the item of mode $mode to leave" sni_unregistered "$item"
             echo "ok   mode $mode: the item leaves with the program"
         else
             close_main_window
-            ! sni_registered || x11_fail "mode $mode registered an item: $(cat "$sni_log")"
+            ! sni_registered || session_fail "mode $mode registered an item: $(cat "$sni_log")"
             echo "ok   mode $mode registers no item"
         fi
     done
@@ -169,8 +150,8 @@ case_unfocused()
 {
     write_mode 1
     start_unfocused
-    x11_wait_for "the item" sni_registered
-    ! x11_is_active "$main_window" || x11_fail "the window manager gave the window the focus"
+    session_wait_for "the item" sni_registered
+    ! x11_is_active "$main_window" || session_fail "the window manager gave the window the focus"
     echo "ok   registered without the focus"
 }
 
@@ -192,7 +173,7 @@ case_menu()
 
     write_mode 2
     x11_start_app "$exe"
-    x11_wait_for "the item" sni_registered
+    session_wait_for "the item" sni_registered
     local item
     item="$(sni_item)"
     x11_expect "exported menu" "$(sni menu "$item" | paste -sd '|')" "$TRAY_MENU"
@@ -202,28 +183,28 @@ case_menu()
     local about
     about="$(x11_wait_window About)"
     x11_key Return
-    x11_wait_for "the About box to close" bash -c "! xwininfo -id $about 2>/dev/null | grep -q IsViewable"
+    x11_wait_hidden "$about" "the About box"
     echo "ok   About from the host's menu"
 
     xdotool mousemove "$POINTER_X" "$POINTER_Y"
     sni context "$item" 5 5
-    x11_wait_for "the tray menu" has_popup_menu
+    session_wait_for "the tray menu" has_popup_menu
     local popup
     popup="$(popup_menus | head -n 1)"
     x11_expect "tray menu at the pointer" "$(xwininfo -id "$popup" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd ,)" \
         "$POINTER_X,$POINTER_Y"
     x11_key Escape
-    x11_wait_for "the tray menu to close" bash -c "! xwininfo -id $popup 2>/dev/null | grep -q IsViewable"
+    x11_wait_hidden "$popup" "the tray menu"
 
     # Written only at the end: the settings file as given has no window size,
     # and there was no custom buttons file.
     local files="$XDG_CONFIG_HOME/Zerkel"
-    [[ ! -e $files/Buttons.ini ]] || x11_fail "the custom buttons were written before the end"
+    [[ ! -e $files/Buttons.ini ]] || session_fail "the custom buttons were written before the end"
     sni click "$item" Exit
     x11_wait_exit
     x11_expect "exit status after Exit" "$app_status" 0
-    grep -q '"ShowFullWindow"' "$files/Registry.reg" || x11_fail "the settings were not written"
-    [[ -s $files/Buttons.ini ]] || x11_fail "the custom buttons were not written"
+    grep -q '"ShowFullWindow"' "$files/Registry.reg" || session_fail "the settings were not written"
+    [[ -s $files/Buttons.ini ]] || session_fail "the custom buttons were not written"
     echo "ok   Exit from the host's menu saved the files"
 }
 
@@ -232,16 +213,16 @@ case_restore()
 {
     write_mode 1
     x11_start_app "$exe"
-    x11_wait_for "the item" sni_registered
+    session_wait_for "the item" sni_registered
     local item
     item="$(sni_item)"
     minimise
     sni activate "$item"
-    x11_wait_for "the window restored by Activate" is_normal
+    session_wait_for "the window restored by Activate" is_normal
     echo "ok   Activate restores the window"
     minimise
     sni click "$item" Restore
-    x11_wait_for "the window restored by Restore" is_normal
+    session_wait_for "the window restored by Restore" is_normal
     echo "ok   Restore from the host's menu restores the window"
     close_main_window
 }
@@ -252,7 +233,7 @@ case_unregister()
 {
     write_mode 2
     x11_start_app "$exe"
-    x11_wait_for "the item" sni_registered
+    session_wait_for "the item" sni_registered
     local item
     item="$(sni_item)"
     sni click "$item" Preferences
@@ -261,26 +242,28 @@ case_unregister()
     # From OK, backwards past the always-on-top box to the last place, "None",
     # chosen with the space bar; then OK.
     x11_key shift+Tab shift+Tab space alt+o
-    x11_wait_for "the preferences to close" bash -c "! xwininfo -id $preferences 2>/dev/null | grep -q IsViewable"
-    sni_registered_now "$item" || x11_fail "the item left before the next minimise"
+    x11_wait_hidden "$preferences" "the preferences"
+    sni_registered_now "$item" || session_fail "the item left before the next minimise"
     minimise
-    x11_wait_for "the item to leave" sni_unregistered "$item"
-    kill -0 "$app_pid" || x11_fail "the program ended"
+    session_wait_for "the item to leave" sni_unregistered "$item"
+    kill -0 "$app_pid" || session_fail "the program ended"
     echo "ok   the item leaves when the mode says so"
     xdotool windowactivate "$main_window"
-    x11_wait_for "the restored window" is_normal
+    session_wait_for "the restored window" is_normal
     close_main_window
-    grep -q '"ShowIcon"=dword:00000003' "$XDG_CONFIG_HOME/Zerkel/Registry.reg" || x11_fail "None was not stored"
+    grep -q '"ShowIcon"=dword:00000003' "$XDG_CONFIG_HOME/Zerkel/Registry.reg" || session_fail "None was not stored"
 }
 
+session_profile
 if [[ $case == unfocused ]]; then
     # Focus-stealing prevention: openbox gives new windows no focus.
-    wm_config="$(mktemp -d)"
+    wm_config="$profile/wm-config"
     mkdir -p "$wm_config/openbox"
     sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' /etc/xdg/openbox/rc.xml >"$wm_config/openbox/rc.xml"
     export XDG_CONFIG_DIRS="$wm_config"
 fi
-x11_start
-[[ -z ${wm_config:-} ]] || mv "$wm_config" "$profile/wm-config"
+session_display
+session_wm
+session_bus
 sni_start
 "case_$case"

@@ -22,8 +22,11 @@ readonly SCREEN_WIDTH=1024 SCREEN_HEIGHT=768
 # Where the tests' shared files lie (the sanitizers' leak suppressions).
 session_tests_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-# The helpers started for the session, ended in the reverse order.
+# The helpers started for the session, ended in the reverse order; and those
+# started in a process group of their own (a compositor with the servers it
+# starts), ended whole before them.
 session_pids=()
+session_groups=()
 
 session_fail()
 {
@@ -105,8 +108,8 @@ session_profile()
     trap session_stop EXIT
     export HOME="$profile" XDG_CONFIG_HOME="$profile/config" XDG_RUNTIME_DIR="$profile/run"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-    unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM QT_ACCESSIBILITY \
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY XDG_SESSION_TYPE SWAYSOCK DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM \
+        QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 }
 
 session_stop()
@@ -118,18 +121,23 @@ session_stop()
         wait "$app_pid" 2>/dev/null || true
     fi
     local i
+    for ((i = ${#session_groups[@]} - 1; i >= 0; --i)); do
+        kill -TERM -- "-${session_groups[i]}" 2>/dev/null || true
+        wait "${session_groups[i]}" 2>/dev/null || true
+    done
     for ((i = ${#session_pids[@]} - 1; i >= 0; --i)); do
         kill "${session_pids[i]}" 2>/dev/null || true
         wait "${session_pids[i]}" 2>/dev/null || true
     done
     if [[ -n ${profile:-} ]]; then
         sanitizer_check || status=1
-        # What the parts of the session said, when the test failed.
+        # What the parts of the session (and the program, where a test keeps
+        # its log there) said, when the test failed.
         local log
-        for log in xvfb openbox trayer bus at-spi; do
-            if ((status != 0)) && [[ -s $profile/$log.log ]]; then
-                echo "---- $log.log" >&2
-                tail -n 20 "$profile/$log.log" >&2
+        for log in "$profile"/*.log; do
+            if ((status != 0)) && [[ -s $log ]]; then
+                echo "---- ${log##*/}" >&2
+                tail -n 20 "$log" >&2
             fi
         done
         rm -rf "$profile"

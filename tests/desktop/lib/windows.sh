@@ -21,8 +21,14 @@ x11_start_app()
 {
     x11_launch "$1"
     main_window="$(x11_wait_window Zerkel)"
-    # The window manager marks the window active before the program has taken
-    # the focus event; on a loaded machine a key sent at once can be lost.
+    x11_settle_focus
+}
+
+# The window manager marks a window active before the program has taken the
+# focus event; on a loaded machine a key sent at once can be lost. Called
+# after a window is given the focus and before keys are sent to it.
+x11_settle_focus()
+{
     sleep 0.5
 }
 
@@ -109,6 +115,23 @@ x11_wait_window()
         sleep "$SESSION_POLL_SECONDS"
     done
     echo "$id"
+}
+
+# Whether the X server shows a window: it and all its parents are mapped.
+x11_is_viewable()
+{
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Waits until a window, named second for the message, is shown no more.
+x11_wait_hidden()
+{
+    session_wait_for "$2 to close" x11_is_hidden "$1"
+}
+
+x11_is_hidden()
+{
+    ! x11_is_viewable "$1"
 }
 
 x11_is_active()

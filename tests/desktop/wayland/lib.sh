@@ -1,75 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Helpers for the tests that run the real program under a headless Wayland
-# compositor (with or without Xwayland). They build on the X11 helpers (waits,
-# checks, the settings file) and add the compositors and what a Wayland client
-# shows of itself. Source this file; call wl_start_profile first.
+# compositor (with or without Xwayland). They build on the session library
+# (profile, bus, waits, checks, the X window helpers and the settings file) and
+# add what a Wayland client shows of itself. Source this file; call
+# wl_start_profile first. The compositor's output is the virtual screen's size
+# (SCREEN_WIDTH x SCREEN_HEIGHT).
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../x11/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/session.sh"
 
-# The headless output's size.
-readonly WL_WIDTH=1024 WL_HEIGHT=768
 # Where the stored corner puts the window (a place no compositor picks by itself).
 readonly STORED_LEFT=100 STORED_TOP=80
 
-# Processes this test started, stopped at its end, newest first; and process
-# groups it started (a compositor with the helpers it starts), ended whole.
-wl_pids=()
-wl_groups=()
-
-wl_stop()
-{
-    local status=$?
-    if [[ -n ${app_pid:-} ]]; then
-        kill -KILL "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    local i
-    for ((i = ${#wl_groups[@]} - 1; i >= 0; i--)); do
-        kill -TERM -- "-${wl_groups[i]}" 2>/dev/null || true
-        wait "${wl_groups[i]}" 2>/dev/null || true
-    done
-    for ((i = ${#wl_pids[@]} - 1; i >= 0; i--)); do
-        kill "${wl_pids[i]}" 2>/dev/null || true
-        wait "${wl_pids[i]}" 2>/dev/null || true
-    done
-    if [[ -n ${profile:-} ]]; then
-        sanitizer_check || status=1
-        if ((status != 0)); then
-            local log
-            for log in "$profile"/*.log; do
-                [[ -e $log ]] || continue
-                echo "---- $(basename "$log") (last lines)" >&2
-                tail -n 20 "$log" >&2
-            done
-        fi
-        rm -rf "$profile"
-    fi
-    exit "$status"
-}
-
-# A fresh home, profile and private runtime folder; nothing of the caller's
-# desktop (display, platform, buses) reaches the program.
+# The session's fresh profile, which a compositor run as another user (sway
+# does not run as root) may enter to read its configuration.
 wl_start_profile()
 {
-    profile="$(mktemp -d)"
+    session_profile
     chmod 755 "$profile"
-    sanitizer_watch "$profile"
-    trap wl_stop EXIT
-    export HOME="$profile" XDG_CONFIG_HOME="$profile/config" XDG_RUNTIME_DIR="$profile/run"
-    mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
-    unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY XAUTHORITY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS \
-        QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON SWAYSOCK
-}
-
-# A session bus, as every desktop has: without one, an X display that does not
-# answer sends the bus library off to start one there.
-wl_start_session_bus()
-{
-    local address_file="$profile/bus-address"
-    dbus-daemon --session --nofork --print-address=3 3>"$address_file" >/dev/null 2>&1 &
-    wl_pids+=($!)
-    x11_wait_for "the session bus" test -s "$address_file"
-    export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$address_file")"
+    mkdir -p "$XDG_CONFIG_HOME"
 }
 
 # The stored settings: full window, the given Showing values, the corner at
@@ -128,7 +77,7 @@ wl_x_window_shown()
 {
     local id
     for id in $(wl_x_windows_titled "$1"); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+        x11_is_viewable "$id" && return 0
     done
     return 1
 }

@@ -22,29 +22,29 @@ if [[ ${1:-} == --inside ]]; then
         echo "$status" >"$profile/inside.status"
     }
     trap inside_stop EXIT
-    [[ -n ${DISPLAY:-} ]] || x11_fail "mutter started no Xwayland"
+    [[ -n ${DISPLAY:-} ]] || session_fail "mutter started no Xwayland"
     echo "mutter's displays: X $DISPLAY, Wayland $WAYLAND_DISPLAY"
-    x11_wait_for "mutter to manage the X display" x11_wm_running
+    session_wait_for "mutter to manage the X display" session_wm_running
     # On top, shown nowhere but on the screen.
     wl_store_settings '"ShowIcon"=dword:00000003' '"AlwaysOnTop"=dword:00000001'
     wl_start_app mutter
-    x11_wait_for "mutter to manage a window titled Zerkel" x11_find_window Zerkel
+    session_wait_for "mutter to manage a window titled Zerkel" x11_find_window Zerkel
     window="$(x11_find_window Zerkel)"
-    grep -q 'xdg_toplevel' "$app_stderr" && x11_fail "the program spoke Wayland although an X display was there"
+    grep -q 'xdg_toplevel' "$app_stderr" && session_fail "the program spoke Wayland although an X display was there"
     echo "ok   the window is an X window that mutter manages"
     window_state_has()
     {
         xprop -id "$window" _NET_WM_STATE | grep -q "$1"
     }
-    x11_wait_for "_NET_WM_STATE_ABOVE" window_state_has _NET_WM_STATE_ABOVE
+    session_wait_for "_NET_WM_STATE_ABOVE" window_state_has _NET_WM_STATE_ABOVE
     echo "ok   always on top: the window's state has _NET_WM_STATE_ABOVE"
-    x11_wait_for "_NET_WM_STATE_SKIP_TASKBAR" window_state_has _NET_WM_STATE_SKIP_TASKBAR
+    session_wait_for "_NET_WM_STATE_SKIP_TASKBAR" window_state_has _NET_WM_STATE_SKIP_TASKBAR
     echo "ok   shown in no taskbar: the window's state has _NET_WM_STATE_SKIP_TASKBAR"
-    deadline=$((SECONDS + X11_WAIT_SECONDS))
+    deadline=$((SECONDS + SESSION_WAIT_SECONDS))
     until [[ $(x11_frame_corner "$window") == "$STORED_LEFT,$STORED_TOP" ]]; do
         ((SECONDS < deadline)) ||
-            x11_fail "the frame stands at $(x11_frame_corner "$window"), not at $STORED_LEFT,$STORED_TOP"
-        sleep "$X11_POLL_SECONDS"
+            session_fail "the frame stands at $(x11_frame_corner "$window"), not at $STORED_LEFT,$STORED_TOP"
+        sleep "$SESSION_POLL_SECONDS"
     done
     echo "ok   the frame stands at the stored corner $STORED_LEFT,$STORED_TOP"
     wl_terminate_app "under mutter"
@@ -61,16 +61,16 @@ export ZERKEL_TEST_PROFILE="$profile"
 # inside, as the command of its session.
 # In a process group of its own, so that the bus and Xwayland end with it
 # whatever happens.
-setsid dbus-run-session -- mutter --headless --wayland --virtual-monitor "${WL_WIDTH}x${WL_HEIGHT}" \
+setsid dbus-run-session -- mutter --headless --wayland --virtual-monitor "${SCREEN_WIDTH}x${SCREEN_HEIGHT}" \
     -- bash "$here/mutter.sh" --inside "$exe" >"$profile/mutter.log" 2>&1 &
-session_pid=$!
-wl_groups+=("$session_pid")
+mutter_pid=$!
+session_groups+=("$mutter_pid")
 # Mutter ends when its command does, and the session's bus with it.
 deadline=$((SECONDS + MUTTER_SECONDS))
-while kill -0 "$session_pid" 2>/dev/null; do
-    ((SECONDS < deadline)) || x11_fail "the checks under mutter did not end"
-    sleep "$X11_POLL_SECONDS"
+while kill -0 "$mutter_pid" 2>/dev/null; do
+    ((SECONDS < deadline)) || session_fail "the checks under mutter did not end"
+    sleep "$SESSION_POLL_SECONDS"
 done
-[[ -s $profile/inside.status ]] || x11_fail "mutter ended before its checks; its log: $(tail -n 20 "$profile/mutter.log")"
+[[ -s $profile/inside.status ]] || session_fail "mutter ended before its checks; its log: $(tail -n 20 "$profile/mutter.log")"
 grep -a '^ok \|^FAIL\|^mutter' "$profile/mutter.log" || true
-[[ $(cat "$profile/inside.status") == 0 ]] || x11_fail "the checks under mutter failed (status $(cat "$profile/inside.status"))"
+[[ $(cat "$profile/inside.status") == 0 ]] || session_fail "the checks under mutter failed (status $(cat "$profile/inside.status"))"

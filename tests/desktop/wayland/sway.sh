@@ -22,12 +22,12 @@ if (($(id -u) == 0)); then
 fi
 config="$profile/sway.conf"
 # No bar, no wallpaper, no X: only the window and the keyboard.
-printf 'xwayland disable\noutput HEADLESS-1 resolution %dx%d\n' "$WL_WIDTH" "$WL_HEIGHT" >"$config"
+printf 'xwayland disable\noutput HEADLESS-1 resolution %dx%d\n' "$SCREEN_WIDTH" "$SCREEN_HEIGHT" >"$config"
 chmod 644 "$config"
 
 env HOME="$home" XDG_CONFIG_HOME="$home/.config" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
     WLR_RENDERER=pixman "${as_user[@]}" sway --config "$config" >"$profile/sway.log" 2>&1 &
-wl_pids+=($!)
+session_pids+=($!)
 
 # The compositor's socket and the control socket it answers on.
 sway_socket()
@@ -46,11 +46,13 @@ wayland_socket()
     done
     return 1
 }
-x11_wait_for "sway's sockets" eval 'sway_socket >/dev/null && wayland_socket >/dev/null'
-export SWAYSOCK="$(sway_socket)"
+session_wait_for "sway's sockets" eval 'sway_socket >/dev/null && wayland_socket >/dev/null'
+SWAYSOCK="$(sway_socket)"
+export SWAYSOCK
 # An absolute path: the program keeps a runtime folder of its own.
-export WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/$(wayland_socket)"
-x11_wait_for "sway to answer" eval "swaymsg -t get_version >/dev/null"
+WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/$(wayland_socket)"
+export WAYLAND_DISPLAY
+session_wait_for "sway to answer" eval "swaymsg -t get_version >/dev/null"
 
 # The program's runtime folder must be its own user's.
 app_runtime="$profile/app-run"
@@ -70,15 +72,15 @@ sys.exit(not any(n.get("app_id") == sys.argv[1] and n.get("focused") for n in no
 }
 
 XDG_RUNTIME_DIR="$app_runtime" wl_start_app sway
-x11_wait_for "the window shown and focused in sway" focused_app
+session_wait_for "the window shown and focused in sway" focused_app
 # Sway has no keyboard of its own here, and the seat loses its keyboard with
 # the last virtual one: one kept alive meanwhile (pressing a key only at the
 # end of its bounded life) gives the window the keyboard before anything is
 # typed, so that no typed key races the program taking its keyboard.
-wtype -s "$((X11_WAIT_SECONDS * 2 * 1000))" -k Shift_L &
+wtype -s "$((SESSION_WAIT_SECONDS * 2 * 1000))" -k Shift_L &
 holder_pid=$!
-wl_pids+=("$holder_pid")
-x11_wait_for "the keyboard to enter the window" grep -q 'wl_keyboard@[0-9]*\.enter(' "$app_stderr"
+session_pids+=("$holder_pid")
+session_wait_for "the keyboard to enter the window" grep -q 'wl_keyboard@[0-9]*\.enter(' "$app_stderr"
 echo "ok   the window is sway's focused window"
 
 wtype -d 30 '12+3='

@@ -17,10 +17,10 @@ start_weston()
 {
     local log="$profile/weston-$1.log"
     weston --backend=headless-backend.so "${@:2}" --socket="$SOCKET" --idle-time=0 --log="$log" \
-        --width="$WL_WIDTH" --height="$WL_HEIGHT" >"$profile/weston-$1.out" 2>&1 &
+        --width="$SCREEN_WIDTH" --height="$SCREEN_HEIGHT" >"$profile/weston-$1.out" 2>&1 &
     weston_pid=$!
-    wl_pids+=("$weston_pid")
-    x11_wait_for "weston's socket" test -S "$XDG_RUNTIME_DIR/$SOCKET"
+    session_pids+=("$weston_pid")
+    session_wait_for "weston's socket" test -S "$XDG_RUNTIME_DIR/$SOCKET"
     export WAYLAND_DISPLAY="$SOCKET"
     weston_log="$log"
 }
@@ -38,17 +38,20 @@ xwayland_display()
 }
 
 wl_start_profile
-wl_start_session_bus
+# A session bus, as every desktop has: without one, an X display that does not
+# answer sends the bus library off to start one there.
+session_bus
 
 # ---- with Xwayland: an X client
 start_weston xwayland --xwayland
 has_xwayland_display() { [[ -n $(xwayland_display) ]]; }
-x11_wait_for "Xwayland's display" has_xwayland_display
-export DISPLAY="$(xwayland_display)"
+session_wait_for "Xwayland's display" has_xwayland_display
+DISPLAY="$(xwayland_display)"
+export DISPLAY
 wl_store_settings '"ShowIcon"=dword:00000000' '"AlwaysOnTop"=dword:00000000'
 wl_start_app xcb
-x11_wait_for "an X window titled Zerkel on $DISPLAY" wl_x_window_shown Zerkel
-grep -q 'xdg_toplevel' "$app_stderr" && x11_fail "the program spoke Wayland although an X display was there"
+session_wait_for "an X window titled Zerkel on $DISPLAY" wl_x_window_shown Zerkel
+grep -q 'xdg_toplevel' "$app_stderr" && session_fail "the program spoke Wayland although an X display was there"
 echo "ok   with Xwayland: the window is an X window on $DISPLAY"
 wl_terminate_app "with Xwayland"
 
@@ -64,8 +67,8 @@ for how in variable option; do
         what="-platform wayland"
         wl_start_app "$how" -platform wayland
     fi
-    x11_wait_for "a Wayland window" wl_native_window_shown
-    [[ -z $(wl_x_windows_titled Zerkel) ]] || x11_fail "$what: the program made an X window"
+    session_wait_for "a Wayland window" wl_native_window_shown
+    [[ -z $(wl_x_windows_titled Zerkel) ]] || session_fail "$what: the program made an X window"
     echo "ok   $what: a Wayland window, no X window"
     wl_terminate_app "$what"
 done
@@ -77,10 +80,10 @@ export XDG_CONFIG_HOME="$profile/config-native"
 wl_store_settings '"ShowIcon"=dword:00000000' '"AlwaysOnTop"=dword:00000001'
 wl_store_pocket
 wl_start_app native
-x11_wait_for "a Wayland window" wl_native_window_shown
+session_wait_for "a Wayland window" wl_native_window_shown
 echo "ok   without Xwayland: the window is a Wayland window"
 wl_terminate_app "without Xwayland"
-x11_wait_for "the pocket saved" wl_pocket_saved
+session_wait_for "the pocket saved" wl_pocket_saved
 echo "ok   without Xwayland: the pocket saved"
 x11_expect "without Xwayland: stored left edge kept" "$(wl_saved_value LeftCorner)" "$(printf %08x $STORED_LEFT)"
 x11_expect "without Xwayland: stored top edge kept" "$(wl_saved_value TopCorner)" "$(printf %08x $STORED_TOP)"
@@ -90,7 +93,7 @@ x11_expect "without Xwayland: always on top kept" "$(wl_saved_value AlwaysOnTop)
 export XDG_CONFIG_HOME="$profile/config-stale" DISPLAY=":$((900 + RANDOM % 99))"
 wl_store_settings
 wl_start_app stale
-x11_wait_for "a Wayland window" wl_native_window_shown
+session_wait_for "a Wayland window" wl_native_window_shown
 echo "ok   DISPLAY=$DISPLAY without a server: a Wayland window"
 wl_terminate_app "stale DISPLAY"
 stop_weston
