@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/InstanceName.h"
 #include "platform/files/ProfileLock.h"
-#include "TempProfile.h"
+#include "core/TempProfile.h"
 
 #include <gtest/gtest.h>
 
