@@ -14,6 +14,7 @@ packages=(
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
   openbox x11-utils xdotool
   python3-dbus python3-gi # the D-Bus notification area of the tray tests
+  libglib2.0-bin # gdbus: the calls a desktop makes to the running copy
   qt6-wayland xwayland weston sway wtype mutter python3 # Wayland desktops, headless
   fonts-dejavu-core
   desktop-file-utils appstream groff-base man-db dpkg-dev lintian
