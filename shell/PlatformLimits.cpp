@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PlatformLimits.h"
 
-#include "platform/ui/AccessibleText.h"
+#include "shell/Preferen.h"
 
-#include <QWidget>
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
 
 namespace {
 
 // The "Show Zerkel In" items that keep the window out of the taskbar: "System
 // tray only" and "None".
-constexpr const char* kItemsWithoutTaskbarButton[] = {"RadioGroupShowIcon1", "RadioGroupShowIcon3"};
+constexpr int kTrayOnlyItem = 1;
+constexpr int kNoneItem = 3;
 
-void MarkUnavailable(QWidget* preferences, const char* object, const QString& reason)
+void MarkUnavailable(QWidget* control, const QString& reason)
 {
-    QWidget* control = FindControl(preferences, QString::fromLatin1(object));
     if (!control)
         return;
     control->setEnabled(false);
@@ -23,14 +25,14 @@ void MarkUnavailable(QWidget* preferences, const char* object, const QString& re
 
 } // namespace
 
-void ShowPlatformLimits(QWidget* preferences, const desktop::Capabilities& platform)
+void ShowPlatformLimits(TFormForPreferences* preferences, const desktop::Capabilities& platform)
 {
     if (!platform.KeepsWindowOnTop)
-        MarkUnavailable(preferences, "CBAlwaysOnTop",
+        MarkUnavailable(preferences->CBAlwaysOnTop,
                         desktop::UnavailableReason(QStringLiteral("which windows stay on top")));
     if (!platform.HidesTaskbarButton) {
         const QString reason = desktop::UnavailableReason(QStringLiteral("which windows the taskbar shows"));
-        for (const char* item : kItemsWithoutTaskbarButton)
-            MarkUnavailable(preferences, item, reason);
+        for (const int item : {kTrayOnlyItem, kNoneItem})
+            MarkUnavailable(preferences->ShowIconItems->button(item), reason);
     }
 }

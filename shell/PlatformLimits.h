@@ -3,9 +3,9 @@
 
 #include "platform/desktop/PlatformCapabilities.h"
 
-class QWidget;
+class TFormForPreferences;
 
 // Shows in the preferences what the platform cannot carry out: each control
 // whose setting would do nothing there is disabled, and its tooltip says why.
 // The stored settings are left as they are, for a session that can.
-void ShowPlatformLimits(QWidget* preferences, const desktop::Capabilities& platform);
+void ShowPlatformLimits(TFormForPreferences* preferences, const desktop::Capabilities& platform);
