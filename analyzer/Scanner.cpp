@@ -156,4 +156,3 @@ void TAnalyzerClass::ReadToken()
     TokenText.clear();
     TokenKind = tkSymbol;
 }
-

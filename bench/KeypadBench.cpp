@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Calculator.h"
+#include "engine/RecordedDisplay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,31 +9,11 @@
 
 namespace {
 
-// A display that only keeps what it was last told, as cheap as a display can be.
-class LastShown : public TCalcDisplay {
-public:
-    void ShowEntry(const std::string& text) override { entry = text; }
-    void ShowStack(const std::string& text) override { stack = text; }
-    void ShowOperator(const std::string& text) override { op = text; }
-    void ShowMemory(const std::string& text) override { memory = text; }
-    void ShowStatus(const std::string& text) override { status = text; }
-    void AddPocketRow(const std::string& value, const std::string& comment) override
-    {
-        rows.push_back(value + comment);
-        if (rows.size() > 1000)
-            rows.clear(); // keep the pocket from growing without end
-    }
-    void ReportDivideByZero() override {}
-
-    std::string entry, stack, op, memory, status;
-    std::vector<std::string> rows;
-};
-
 // A typical calculation on the keypad: 12,5 * 3 + 7 / 2 = (with the pocket
 // row "=" files), then Clear.
 void BM_KeypadCalculation(benchmark::State& state)
 {
-    LastShown display;
+    TRecordedDisplay display;
     TCalculator calculator(display);
     calculator.SetSeparator(",");
     const int sequence[] = {1, 2, 11, 5, 14, 3, 12, 7, 15, 2, 16, 24};
@@ -41,8 +22,11 @@ void BM_KeypadCalculation(benchmark::State& state)
         for (int n : sequence)
             calculator.Press(n);
         presses += static_cast<int64_t>(std::size(sequence));
+        // Keep the pocket from growing without end.
+        if (display.PocketRows.size() > 1000)
+            display.PocketRows.clear();
     }
-    benchmark::DoNotOptimize(display.entry);
+    benchmark::DoNotOptimize(display.Entry);
     state.SetItemsProcessed(presses);
 }
 BENCHMARK(BM_KeypadCalculation);

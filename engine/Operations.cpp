@@ -68,8 +68,7 @@ constexpr UnaryFunction kFunctions[] = {
     {"!", nullptr, FactorialOf, AngleUse::None, "(", ")!"},
 };
 
-template <const char* UnaryFunction::*name>
-const UnaryFunction* Find(std::string_view wanted)
+template <const char* UnaryFunction::*name> const UnaryFunction* Find(std::string_view wanted)
 {
     for (const UnaryFunction& f : kFunctions)
         if (f.*name && wanted == f.*name)

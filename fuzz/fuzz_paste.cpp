@@ -4,6 +4,7 @@
 //
 // Input: one byte choosing the separator and radix, then the pasted text.
 #include "engine/Calculator.h"
+#include "engine/RecordedDisplay.h"
 #include "engine/NumberText.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/CalcError.h"
@@ -15,18 +16,6 @@
 using fuzzinput::Require;
 
 namespace {
-
-class ShownEntry : public TCalcDisplay {
-public:
-    void ShowEntry(const std::string& text) override { entry = text; }
-    void ShowStack(const std::string&) override {}
-    void ShowOperator(const std::string&) override {}
-    void ShowMemory(const std::string&) override {}
-    void ShowStatus(const std::string&) override {}
-    void AddPocketRow(const std::string&, const std::string&) override {}
-    void ReportDivideByZero() override {}
-    std::string entry;
-};
 
 constexpr int kRadixItems[] = {radix::kDecItem, radix::kHexItem, radix::kOctItem, radix::kBinItem};
 
@@ -40,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int item = kRadixItems[(data[0] >> 1U) % std::size(kRadixItems)];
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    ShownEntry display;
+    TRecordedDisplay display;
     TCalculator calculator(display);
     calculator.SetSeparator(separator);
     calculator.SelectRadix(item);
@@ -48,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         calculator.Paste(text);
     } catch (const CalcError& e) {
         // A refused paste leaves the entry as it was.
-        Require(calculator.EntryText == "0" && display.entry == "0");
+        Require(calculator.EntryText == "0" && display.Entry == "0");
         const std::string message = e.Message();
         const bool notANumber = message.size() > 1 && message.front() == '\'' &&
                                 message.find("' is not a valid floating point value") != std::string::npos;
@@ -58,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The entry shows what was pasted, and reading the entry back in its
     // radix gives what is shown again: the display never holds a text it cannot read.
-    Require(!calculator.EntryText.empty() && display.entry == calculator.EntryText);
+    Require(!calculator.EntryText.empty() && display.Entry == calculator.EntryText);
     const int radix = calculator.CurrentRadix();
     double again = 0;
     try {

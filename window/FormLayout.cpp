@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: where each stands, its caption and colour.
-#include "window/MainUnit.h"
 #include "window/ClientSizes.h"
+#include "window/MainUnit.h"
 
 #include "engine/Commands.h"
 #include "platform/ui/CaptionColours.h"
@@ -344,7 +344,6 @@ void TFormMain::CreateKeypad(QWidget* client)
         button->setIconSize(size);
         button->setToolTip(QString::fromLatin1(p.hint));
     }
-
 }
 
 // The custom buttons, in a column inside the right-hand frame.
@@ -359,7 +358,6 @@ void TFormMain::CreateCustomButtons(QWidget* client)
         connect(button, &QPushButton::clicked, this, [this, i] { RunGuarded([&] { CustomButtonClick(i); }); });
         connect(button, &TBitBtn::MouseUp, this, [this] { RunGuarded([this] { MouseUpTotal(); }); });
     }
-
 }
 
 // The radix and the angle unit.
@@ -377,7 +375,6 @@ void TFormMain::CreateRadioGroups(QWidget* client)
         if (checked)
             RadioGroupGradClick(unit);
     });
-
 }
 
 // The pocket: the saved values with their comments.

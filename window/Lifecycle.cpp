@@ -7,8 +7,8 @@
 #include "platform/ui/ErrorGuard.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 
 // The pictures live in the resources of a static library, which the linker

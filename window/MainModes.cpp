@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's settings applied: size mode, stay-on-top, position, and
 // where the program shows itself (taskbar button, tray icon) at each event.
-#include "window/MainUnit.h"
 #include "window/ClientSizes.h"
+#include "window/MainUnit.h"
 
-#include "platform/ui/ErrorGuard.h"
 #include "platform/desktop/PlatformCapabilities.h"
 #include "platform/desktop/TaskbarButton.h"
 #include "platform/desktop/TrayIcon.h"
 #include "platform/desktop/WindowPlacement.h"
+#include "platform/ui/ErrorGuard.h"
 #include "shell/Settings.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QScreen>
-#include <QEvent>
 #include <QStatusBar>
 #include <QWindowStateChangeEvent>
 

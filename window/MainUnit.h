@@ -7,10 +7,10 @@
 
 #include "buttons/ListButt.h"
 #include "engine/Calculator.h"
-#include "window/BitBtn.h"
-#include "window/WindowDisplay.h"
 #include "shell/Settings.h"
 #include "shell/WindowModes.h"
+#include "window/BitBtn.h"
+#include "window/WindowDisplay.h"
 
 #include <array>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "engine/Calculator.h"
 #include "engine/NumberText.h"
 #include "engine/Operations.h"
+#include "engine/RecordedDisplay.h"
 
 #include "common/ErrorOf.h"
 
@@ -19,18 +20,6 @@
 #include <vector>
 
 namespace {
-
-class NoDisplay : public TCalcDisplay {
-public:
-    void ShowEntry(const std::string& text) override { entry = text; }
-    void ShowStack(const std::string&) override {}
-    void ShowOperator(const std::string&) override {}
-    void ShowMemory(const std::string&) override {}
-    void ShowStatus(const std::string&) override {}
-    void AddPocketRow(const std::string&, const std::string&) override {}
-    void ReportDivideByZero() override {}
-    std::string entry;
-};
 
 // Finite doubles over the whole range: small and huge magnitudes, both signs,
 // integers, and values near the places where functions change behaviour.
@@ -77,7 +66,7 @@ std::string Outcome(F compute)
 
 TEST(SharedOperations, EveryFunctionOfBothAgreesToTheBit)
 {
-    NoDisplay display;
+    TRecordedDisplay display;
     TCalculator keypad(display);
     keypad.SetAngleUnit(angle::kRadians); // the evaluator's unit
     const std::vector<double> operands = RandomOperands(20000);
@@ -120,7 +109,7 @@ TEST(SharedOperations, BitOperatorsOnTheKeypadAndInAnExpressionAgree)
         const std::string aText = DecimalText(a, ",");
         const std::string bText = DecimalText(b, ",");
         for (const Operator& op : operators) {
-            NoDisplay display;
+            TRecordedDisplay display;
             TCalculator keypad(display);
             keypad.SetSeparator(",");
             const std::string fromKeypad = ErrorOf([&] {
