@@ -73,6 +73,21 @@ def pump():
         context.iteration(False)
 
 
+# How long the first key of a walk may take before it counts as lost.
+FIRST_KEY_SECONDS = 3
+
+
+def settles(probe, seconds):
+    """Whether probe comes true within the given seconds."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        pump()
+        if probe():
+            return True
+        time.sleep(POLL_SECONDS)
+    return False
+
+
 def wait_for(what, probe):
     deadline = time.time() + WAIT_SECONDS
     while time.time() < deadline:
@@ -161,9 +176,17 @@ def tab_walk(win, steps):
     them from the focus events, pressing Tab `steps` times."""
     seen = []
     events = FocusEvents()
-    for _ in range(steps):
+    activate(win)
+    for step in range(steps):
         before = len(events.nodes)
         keys("Tab")
+        if step == 0 and not settles(lambda: len(events.nodes) > before, FIRST_KEY_SECONDS):
+            # The window manager may call the window active a moment before
+            # the program has the keyboard, and a key sent in that moment goes
+            # nowhere. Sent again, a key that was only late would move the
+            # focus twice, and the order would not match: this cannot pass a
+            # walk that is wrong.
+            keys("Tab")
         wait_for("the focus to move in '%s'" % win.name, lambda: len(events.nodes) > before)
         # Let a control that hands the focus on to a part of it finish.
         time.sleep(0.2)
