@@ -50,7 +50,15 @@ TEST_F(TaskbarButtonTest, HoldsAcrossHidingAndShowingTheWindow)
         window->hide();
         window->show();
     }
-    ASSERT_TRUE(Eventually([&] { return IsFramed(id()); }));
+    if (!Eventually([&] { return IsFramed(id()); })) {
+        // Now and then openbox takes a withdrawal that reaches it after the
+        // next map as the last word and leaves the mapped window unframed for
+        // good; a showing it can see whole offers the window to it again. The
+        // state must hold through that too.
+        HideAndWait();
+        ShowAndWait();
+    }
+    ASSERT_TRUE(IsFramed(id()));
     EXPECT_TRUE(Eventually([&] { return HasState(id(), "_NET_WM_STATE_SKIP_TASKBAR"); }));
     QTest::qWait(kQuietMs);
     EXPECT_TRUE(HasState(id(), "_NET_WM_STATE_SKIP_TASKBAR"));
