@@ -71,6 +71,11 @@ sanitizer_check()
     local log found=0
     for log in "${sanitizer_logs:?call sanitizer_watch first}".*; do
         [[ -e $log ]] || continue
+        # A process killed while its leak check ran at exit leaves only the
+        # checker's note that it could not stop a thread: no finding.
+        if ! grep -qv -e '^==[0-9]*==Unable to get registers from thread [0-9]*\.$' -e '^$' "$log"; then
+            continue
+        fi
         echo "FAIL: sanitizer report ($log):" >&2
         cat "$log" >&2
         found=1
