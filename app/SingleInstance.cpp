@@ -28,7 +28,7 @@ constexpr int kCallTimeoutMs = 5000;
 constexpr int kNameWaitMs = 3000;
 constexpr int kNameRetryMs = 100;
 
-// Keys of the platform data the specification of the interface names.
+// Keys of the platform data that org.freedesktop.Application names.
 constexpr const char* kStartupIdKey = "desktop-startup-id";
 constexpr const char* kActivationTokenKey = "activation-token";
 

@@ -68,7 +68,7 @@ class Watcher(dbus.service.Object):
 
     @dbus.service.method(WATCHER, in_signature="s", out_signature="", sender_keyword="sender")
     def RegisterStatusNotifierItem(self, service, sender=None):
-        # The specification allows an object path on the caller's connection.
+        # The protocol allows an object path on the caller's connection.
         name = sender + service if service.startswith("/") else service
         if name not in self.items:
             self.items.append(name)
