@@ -4,6 +4,8 @@
 // have to copy and keep up to date.
 #include "analyzer/UpperCase.h"
 
+#include "platform/files/TextEncoding.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -63,21 +65,6 @@ char32_t DecodeUtf8(const std::string& text, std::size_t at, std::size_t& length
         return 0;
     length = form->size;
     return c;
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    out += static_cast<char>(0x80 | (c & 0x3F));
 }
 
 } // namespace

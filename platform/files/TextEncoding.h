@@ -23,3 +23,6 @@ std::string ToUtf8(std::string_view text);
 // editors on Windows save it), in UTF-8 without the mark; nullopt for any
 // other text. A lone surrogate, or an odd byte at the end, becomes U+FFFD.
 std::optional<std::string> Utf16ToUtf8(std::string_view text);
+
+// Appends the UTF-8 bytes of one character.
+void AppendUtf8(std::string& out, char32_t c);
