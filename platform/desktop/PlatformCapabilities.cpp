@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/PlatformCapabilities.h"
 
+#include "platform/desktop/X11.h"
+
 #include <QGuiApplication>
 
 namespace desktop {
@@ -22,9 +24,19 @@ Capabilities CapabilitiesOf(const QString& platformName)
     return Capabilities{};
 }
 
+Capabilities UnderXwayland(Capabilities platform, bool windowManagerAnnouncesFrames)
+{
+    if (!windowManagerAnnouncesFrames)
+        platform.ReportsWindowPosition = false;
+    return platform;
+}
+
 Capabilities CurrentCapabilities()
 {
-    return CapabilitiesOf(QGuiApplication::platformName());
+    const Capabilities platform = CapabilitiesOf(QGuiApplication::platformName());
+    if (!x11::Available() || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return platform;
+    return UnderXwayland(platform, x11::WindowManagerSupports("_NET_FRAME_EXTENTS"));
 }
 
 QString UnavailableReason(const QString& what)

@@ -18,7 +18,17 @@ struct Capabilities {
 // By the toolkit's name for the platform (xcb, wayland, offscreen ...).
 Capabilities CapabilitiesOf(const QString& platformName);
 
-// Of the platform this program runs on.
+// Where the platform lets a program place itself, what an X window manager
+// under Xwayland tells it. There the compositor shows the X windows, and the
+// X server's idea of a window's place is the screen's only when its window
+// manager keeps them in step. One that announces the frames it draws
+// (_NET_FRAME_EXTENTS), as the large desktops' do, keeps them; one that does
+// not may place every window itself and tell the window a different place
+// each time it is shown or hidden, so the place it reports is none to keep.
+Capabilities UnderXwayland(Capabilities platform, bool windowManagerAnnouncesFrames);
+
+// Of the platform this program runs on: an X client in a Wayland session
+// (WAYLAND_DISPLAY set) runs under Xwayland.
 Capabilities CurrentCapabilities();
 
 // Why something the current platform cannot do is not offered, as the user

@@ -110,6 +110,15 @@ bool Available()
     return Connection() != nullptr;
 }
 
+bool WindowManagerSupports(const char* feature)
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return screen && WindowManagerSupports(c, screen->root, feature);
+}
+
 WId NativeId(const QWidget* window)
 {
     return window ? window->internalWinId() : 0;
@@ -238,6 +247,10 @@ std::optional<QPoint> InsideTopLeft(WId window)
 namespace x11 {
 
 bool Available()
+{
+    return false;
+}
+bool WindowManagerSupports(const char*)
 {
     return false;
 }

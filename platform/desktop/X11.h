@@ -15,6 +15,10 @@ namespace x11 {
 
 bool Available();
 
+// Whether the window manager of the default screen lists the feature (an atom
+// such as "_NET_FRAME_EXTENTS") among those it supports; false while none runs.
+bool WindowManagerSupports(const char* feature);
+
 // The window's native id, or 0 while it has none. Never creates one.
 WId NativeId(const QWidget* window);
 

@@ -4,7 +4,7 @@
 # Xwayland as a GNOME session does. There the program runs as an X client, so
 # what it asks of the window manager arrives: "Always on top" and a window kept
 # out of the taskbar show in the window's state as mutter keeps it, and the
-# window stands at the stored corner, which it saves again at the end.
+# window stands at the stored corner and, moved, saves where it then stands.
 # The checks run as the command mutter starts, with the displays it made;
 # mutter ends when they do.
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -47,9 +47,15 @@ if [[ ${1:-} == --inside ]]; then
         sleep "$SESSION_POLL_SECONDS"
     done
     echo "ok   the frame stands at the stored corner $STORED_LEFT,$STORED_TOP"
+    # Moved elsewhere, it saves where it then stands.
+    xdotool windowmove "$window" $((STORED_LEFT + 90)) $((STORED_TOP + 70))
+    frame_moved() { [[ $(x11_frame_corner "$window") != "$STORED_LEFT,$STORED_TOP" ]]; }
+    session_wait_for "the window to move" frame_moved
+    IFS=, read -r moved_left moved_top <<<"$(x11_frame_corner "$window")"
+    echo "ok   moved: the frame stands at $moved_left,$moved_top"
     wl_terminate_app "under mutter"
-    x11_expect "under mutter: saved left edge" "$(wl_saved_value LeftCorner)" "$(printf %08x $STORED_LEFT)"
-    x11_expect "under mutter: saved top edge" "$(wl_saved_value TopCorner)" "$(printf %08x $STORED_TOP)"
+    x11_expect "under mutter: saved left edge" "$(wl_saved_value LeftCorner)" "$(printf %08x "$moved_left")"
+    x11_expect "under mutter: saved top edge" "$(wl_saved_value TopCorner)" "$(printf %08x "$moved_top")"
     exit 0
 fi
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program under a headless weston, as on a Wayland desktop. With Xwayland
-# there it runs as an X client: its window is an X window. (Weston's X window
-# manager places X windows itself and frames each at the X screen's origin, so
-# where the window stands is checked under mutter.) Without Xwayland it runs
+# there it runs as an X client: its window is an X window. Weston's X window
+# manager places X windows itself, at the X screen's origin, announces no
+# frames and reports a window's place differently from one showing to the
+# next, so the stored corner stays as it was (where the window stands is
+# checked under mutter, which keeps X places true). Without Xwayland it runs
 # natively: it shows its window, ends normally when the system asks, saves the
 # pocket, and leaves the stored corner alone (a Wayland client cannot learn
 # where it stands). A platform the user names wins, and an X display that does
@@ -54,6 +56,10 @@ session_wait_for "an X window titled Zerkel on $DISPLAY" wl_x_window_shown Zerke
 grep -q 'xdg_toplevel' "$app_stderr" && session_fail "the program spoke Wayland although an X display was there"
 echo "ok   with Xwayland: the window is an X window on $DISPLAY"
 wl_terminate_app "with Xwayland"
+# Weston's window manager puts the window where it likes and tells it a
+# different place each time: the stored corner is kept.
+x11_expect "with Xwayland: stored left edge kept" "$(wl_saved_value LeftCorner)" "$(printf %08x $STORED_LEFT)"
+x11_expect "with Xwayland: stored top edge kept" "$(wl_saved_value TopCorner)" "$(printf %08x $STORED_TOP)"
 
 # The user's own platform wins over the X display, named in the environment
 # or on the command line.
