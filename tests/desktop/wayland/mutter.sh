@@ -4,7 +4,8 @@
 # Xwayland as a GNOME session does. There the program runs as an X client, so
 # what it asks of the window manager arrives: "Always on top" and a window kept
 # out of the taskbar show in the window's state as mutter keeps it, and the
-# window stands at the stored corner and, moved, saves where it then stands.
+# window stands at the stored corner and, moved, saves where it then stands; a
+# second start brings the minimised window of the first back in front.
 # The checks run as the command mutter starts, with the displays it made;
 # mutter ends when they do.
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -56,6 +57,23 @@ if [[ ${1:-} == --inside ]]; then
     wl_terminate_app "under mutter"
     x11_expect "under mutter: saved left edge" "$(wl_saved_value LeftCorner)" "$(printf %08x "$moved_left")"
     x11_expect "under mutter: saved top edge" "$(wl_saved_value TopCorner)" "$(printf %08x "$moved_top")"
+    # Minimised with its taskbar button, then started again as from GNOME's
+    # launcher: the running copy comes back in front and the new one ends.
+    wl_store_settings '"ShowIcon"=dword:00000000' '"AlwaysOnTop"=dword:00000000'
+    wl_start_app mutter-again
+    session_wait_for "mutter to manage a window titled Zerkel" x11_find_window Zerkel
+    window="$(x11_find_window Zerkel)"
+    xdotool windowminimize "$window"
+    session_wait_for "the window minimised" window_state_has _NET_WM_STATE_HIDDEN
+    "$exe" >"$profile/second.log" 2>&1 &
+    second_pid=$!
+    window_shown() { ! window_state_has _NET_WM_STATE_HIDDEN; }
+    session_wait_for "the window back on the screen" window_shown
+    wait "$second_pid" && second_status=0 || second_status=$?
+    x11_expect "under mutter: the second start's exit status" "$second_status" 0
+    session_wait_for "the window to be active" x11_is_active "$window"
+    echo "ok   started again: the minimised window is back and active"
+    wl_terminate_app "under mutter, the first copy"
     exit 0
 fi
 
