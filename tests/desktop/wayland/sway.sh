@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Keys typed on a native Wayland desktop reach the program: under a headless
 # sway, with no X display, a virtual keyboard types 12+3= into the focused
-# window, and the pocket saved at the end holds the result with its sum.
+# window, and the pocket saved at the end holds the result with its sum. Started
+# again from a launcher, the running copy hands the launcher's activation token
+# to the compositor to come forward, and the new start ends.
 # Sway does not run as root: there it runs as an unprivileged user, in a
 # folder of its own that the test owns for it.
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -12,6 +14,7 @@ readonly APP_ID=io.github.zerkel.Zerkel
 readonly UNPRIVILEGED=65534
 
 wl_start_profile
+session_bus
 # Sway's home and its runtime folder (where its sockets lie) are its user's.
 home="$profile/sway-home"
 mkdir -p "$home"
@@ -86,6 +89,18 @@ echo "ok   the window is sway's focused window"
 wtype -d 30 '12+3='
 kill "$holder_pid"
 wait "$holder_pid" 2>/dev/null || true
+
+# A launcher gives the program it starts a token to come forward with. The
+# token here is made up, so sway refuses it and the focus stays where it is:
+# what is ours, and checked, is that the running copy hands it on.
+readonly TOKEN=zerkel-launcher-token-1
+XDG_ACTIVATION_TOKEN="$TOKEN" XDG_RUNTIME_DIR="$app_runtime" "$exe" >"$profile/second.log" 2>&1 &
+second_pid=$!
+wait "$second_pid" && second_status=0 || second_status=$?
+x11_expect "the second start's exit status" "$second_status" 0
+session_wait_for "the token handed to sway" \
+    grep -q "xdg_activation_v1@[0-9]*\.activate(\"$TOKEN\", wl_surface@" "$app_stderr"
+echo "ok   started again: the running copy asked sway to activate it with the launcher's token"
 wl_terminate_app "sway"
 pocket="$XDG_CONFIG_HOME/Zerkel/Pocket.ini"
 x11_expect "the pocket's first value" "$(sed -n 's/^Value Item0=\(.*\)\r$/\1/p' "$pocket")" 15
