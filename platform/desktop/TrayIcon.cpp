@@ -31,12 +31,19 @@ void TTrayIcon::SetActive(bool active)
     if (active == Active())
         return;
     if (!active) {
-        icon->hide();
         // The icon's own click may be what turns it off: that click finishes
         // before the icon object goes.
-        icon.release()->deleteLater();
+        if (busItem) {
+            busItem->Hide();
+            busItem.release()->deleteLater();
+        } else {
+            icon->hide();
+            icon.release()->deleteLater();
+        }
         return;
     }
+    if (TStatusNotifierItem::HostAvailable() && ShowOnBus())
+        return;
     icon = std::make_unique<QSystemTrayIcon>(picture);
     icon->setToolTip(TooltipOf(hint));
     // Before show(): a D-Bus host reads the menu when the icon is registered.
@@ -45,11 +52,27 @@ void TTrayIcon::SetActive(bool active)
     icon->show();
 }
 
+bool TTrayIcon::ShowOnBus()
+{
+    busItem = std::make_unique<TStatusNotifierItem>();
+    busItem->SetIcon(picture);
+    busItem->SetToolTip(TooltipOf(hint));
+    busItem->SetMenu(menu);
+    busItem->SetOnActivate([this](QPoint pos) { Click(pos); });
+    busItem->SetOnContextMenu([this](QPoint pos) { OpenMenu(pos); });
+    if (busItem->Show())
+        return true;
+    busItem.reset();
+    return false;
+}
+
 void TTrayIcon::SetHint(const QString& text)
 {
     hint = text;
     if (icon)
         icon->setToolTip(TooltipOf(hint));
+    if (busItem)
+        busItem->SetToolTip(TooltipOf(hint));
 }
 
 void TTrayIcon::SetIcon(const QIcon& image)
@@ -57,6 +80,8 @@ void TTrayIcon::SetIcon(const QIcon& image)
     picture = image;
     if (icon)
         icon->setIcon(picture);
+    if (busItem)
+        busItem->SetIcon(picture);
 }
 
 void TTrayIcon::SetPopupMenu(QMenu* popup)
@@ -64,6 +89,8 @@ void TTrayIcon::SetPopupMenu(QMenu* popup)
     menu = popup;
     if (icon)
         icon->setContextMenu(menu);
+    if (busItem)
+        busItem->SetMenu(menu);
 }
 
 QString TTrayIcon::TooltipOf(const QString& hint)
@@ -88,14 +115,10 @@ void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
-        if (onClick) {
-            const QPoint pos = QCursor::pos();
-            const Qt::KeyboardModifiers shift = QGuiApplication::keyboardModifiers();
-            RunGuarded([&] { onClick(Qt::LeftButton, shift, pos); });
-        }
+        Click(QCursor::pos());
         break;
     case QSystemTrayIcon::Context:
-        OpenMenu();
+        OpenMenu(QCursor::pos());
         break;
     case QSystemTrayIcon::DoubleClick:
         if (QAction* item = menu ? menu->defaultAction() : nullptr;
@@ -111,14 +134,21 @@ void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
     }
 }
 
-void TTrayIcon::OpenMenu()
+void TTrayIcon::Click(QPoint pos)
+{
+    if (!onClick)
+        return;
+    const Qt::KeyboardModifiers shift = QGuiApplication::keyboardModifiers();
+    RunGuarded([&] { onClick(Qt::LeftButton, shift, pos); });
+}
+
+void TTrayIcon::OpenMenu(QPoint pos)
 {
     // An XEmbed tray has opened the menu at the click before it reports the
-    // click. A D-Bus host's ContextMenu(x, y) reaches the program without its
-    // point (QSystemTrayIcon::geometry() is empty there too), so the mouse
-    // position is the best place left: the host was clicked where it is.
+    // click, and Qt's icon tells no point: there the mouse is where the click
+    // was. A D-Bus host gives its point.
     if (menu && !menu->isVisible())
-        menu->popup(QCursor::pos());
+        menu->popup(pos);
 }
 
 namespace tray {

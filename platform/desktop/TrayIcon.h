@@ -9,6 +9,8 @@
 #include <QString>
 #include <QSystemTrayIcon>
 
+#include "platform/desktop/StatusNotifierItem.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,12 +27,13 @@
 // - A left click calls OnClick (left button, the modifier keys held, the mouse
 //   position on the screen).
 // - A right click opens PopupMenu at the mouse position; OnClick is not called.
-//   The menu is handed to the notification area as well: an XEmbed tray opens
-//   it at the click, and a D-Bus (StatusNotifierItem) host gets its items over
-//   dbusmenu, lists them itself and runs the one chosen. A host that asks the
-//   program to open the menu instead gets the popup at the mouse position,
-//   since Qt does not pass on the point the host gives.
-// - A host's "activate" (its left click) is a left click.
+// - Where a D-Bus notification area runs (a StatusNotifierWatcher with a host
+//   on the session bus), the icon is our own StatusNotifierItem and the menu
+//   is exported beside it over dbusmenu: the host lists the items itself and
+//   runs the one chosen. A host that asks the program to open the menu instead
+//   gets the popup at the point it gives. Elsewhere the icon is Qt's (an
+//   XEmbed tray), which opens the menu at the click.
+// - A host's "activate" (its left click) is a left click at the host's point.
 // - A double click runs PopupMenu's default item (QMenu::setDefaultAction,
 //   shown in bold) when it is enabled, and OnDblClick otherwise. Its first
 //   click has already called OnClick.
@@ -47,7 +50,7 @@ public:
     explicit TTrayIcon(QObject* parent = nullptr);
     ~TTrayIcon() override;
 
-    bool Active() const { return icon != nullptr; }
+    bool Active() const { return icon != nullptr || busItem != nullptr; }
     void SetActive(bool active);
 
     QString Hint() const { return hint; }
@@ -66,14 +69,18 @@ public:
     // (QSystemTrayIcon::isSystemTrayAvailable, unless a test decides).
     static bool IsSystemTrayAvailable();
 
-    // The icon as handed to the notification area; null while inactive.
+    // The icon as handed to an XEmbed tray; null while inactive or shown
+    // through a D-Bus notification area.
     QSystemTrayIcon* SystemIcon() const { return icon.get(); }
 
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
-    void OpenMenu();
+    void Click(QPoint pos);
+    void OpenMenu(QPoint pos);
+    bool ShowOnBus();
 
     std::unique_ptr<QSystemTrayIcon> icon;
+    std::unique_ptr<TStatusNotifierItem> busItem;
     QString hint;
     QIcon picture;
     QPointer<QMenu> menu;

@@ -5,7 +5,7 @@
 # display with openbox, a private session bus and a watcher and host of our
 # own (sni.py). Usage: run.sh PROGRAM APP_ID ICON_DIR CASE, where ICON_DIR
 # holds the rendered icons (<n>x<n>/APP_ID.png) and CASE is one of modes,
-# unfocused, menu, restore, unregister.
+# unfocused, menu, restore, unregister, rewatch.
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../lib/session.sh"
 exe="$1" app_id="$2" icon_dir="$3" case="$4"
@@ -15,6 +15,8 @@ readonly MODES_WITH_ICON="1 2" MODES_WITHOUT_ICON="0 3"
 readonly TRAY_MENU="Restore|Preferences|About|-|Exit"
 # Where the mouse is when a host asks for the menu.
 readonly POINTER_X=300 POINTER_Y=200
+# Where the host asks for the menu (its own icon, say).
+readonly HOST_X=410 HOST_Y=330
 
 # Debian's interpreter, which has the D-Bus and GLib bindings of its packages.
 readonly PYTHON=/usr/bin/python3
@@ -30,7 +32,8 @@ sni_start()
 {
     sni_log="$profile/notification-area.log"
     "$PYTHON" "$here/sni.py" watch "$sni_log" 2>"$profile/watcher.log" &
-    session_pids+=($!)
+    sni_pid=$!
+    session_pids+=("$sni_pid")
     session_wait_for "the notification area" grep -qsx ready "$sni_log"
 }
 
@@ -178,6 +181,10 @@ case_menu()
     item="$(sni_item)"
     x11_expect "exported menu" "$(sni menu "$item" | paste -sd '|')" "$TRAY_MENU"
     x11_expect "icon name" "$(sni property "$item" IconName)" "$app_id"
+    x11_expect "tooltip" "$(sni tooltip "$item")" Zerkel
+    # Pixels too, for a host that does not look the name up: the sizes the
+    # theme has.
+    x11_expect "icon pixmaps" "$(sni pixmaps "$item" | sort -n | paste -sd ' ')" "16x16 32x32 48x48"
 
     sni click "$item" About
     local about
@@ -186,13 +193,14 @@ case_menu()
     x11_wait_hidden "$about" "the About box"
     echo "ok   About from the host's menu"
 
+    # The pointer elsewhere: the menu opens where the host says.
     xdotool mousemove "$POINTER_X" "$POINTER_Y"
-    sni context "$item" 5 5
+    sni context "$item" "$HOST_X" "$HOST_Y"
     session_wait_for "the tray menu" has_popup_menu
     local popup
     popup="$(popup_menus | head -n 1)"
-    x11_expect "tray menu at the pointer" "$(xwininfo -id "$popup" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd ,)" \
-        "$POINTER_X,$POINTER_Y"
+    x11_expect "tray menu at the host's point" \
+        "$(xwininfo -id "$popup" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd ,)" "$HOST_X,$HOST_Y"
     x11_key Escape
     x11_wait_hidden "$popup" "the tray menu"
 
@@ -252,6 +260,25 @@ case_unregister()
     session_wait_for "the restored window" is_normal
     close_main_window
     grep -q '"ShowIcon"=dword:00000003' "$XDG_CONFIG_HOME/Zerkel/Registry.reg" || session_fail "None was not stored"
+}
+
+# A notification area that starts again (the panel restarted) learns of the
+# icon again; the item it lists is the one the program still has.
+case_rewatch()
+{
+    write_mode 2
+    x11_start_app "$exe"
+    session_wait_for "the item" sni_registered
+    local item
+    item="$(sni_item)"
+    kill "$sni_pid"
+    wait "$sni_pid" 2>/dev/null || true
+    mv "$sni_log" "$sni_log.first"
+    sni_start
+    session_wait_for "the item registered with the new watcher" sni_registered
+    x11_expect "the item registered again" "$(sni_item)" "$item"
+    x11_expect "exported menu after the restart" "$(sni menu "$item" | paste -sd '|')" "$TRAY_MENU"
+    close_main_window
 }
 
 session_profile

@@ -13,6 +13,9 @@ the program's tray icon (StatusNotifierItem with its dbusmenu).
   sni.py activate NAME   the host's left click (Activate)
   sni.py context NAME X Y  the host asks the program to open its menu
   sni.py property NAME PROPERTY  prints one StatusNotifierItem property
+  sni.py tooltip NAME    the title of the item's tooltip
+  sni.py pixmaps NAME    the sizes of the item's icon pixmaps, as WxH, one a
+                         line, each checked to hold width x height x 4 bytes
 """
 
 import sys
@@ -186,6 +189,15 @@ def main(argv):
         item.ContextMenu(int(args[1]), int(args[2]), dbus_interface=ITEM, timeout=CALL_TIMEOUT_SECONDS)
     elif command == "property":
         print(item_property(bus, name, args[1]))
+    elif command == "tooltip":
+        _, _, title, _ = item_property(bus, name, "ToolTip")
+        print(title)
+    elif command == "pixmaps":
+        for width, height, pixels in item_property(bus, name, "IconPixmap"):
+            if len(pixels) != width * height * 4:
+                print("pixmap %dx%d holds %d bytes" % (width, height, len(pixels)), file=sys.stderr)
+                return 1
+            print("%dx%d" % (width, height))
     else:
         print(__doc__, file=sys.stderr)
         return 2

@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/desktop/DBusMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+// The events of an item a host reports, by the protocol's names.
+constexpr const char* kClicked = "clicked";
+constexpr const char* kOpened = "opened";
+constexpr const char* kClosed = "closed";
+
+// An "&" marks the mnemonic in a toolkit label and "_" in a dbusmenu one; a
+// literal "&" is "&&" there and a literal "_" is "__" here.
+QString MnemonicLabel(const QString& text)
+{
+    QString label;
+    label.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'&') {
+            if (i + 1 < text.size() && text.at(i + 1) == u'&') {
+                label += u'&';
+                ++i;
+            } else {
+                label += u'_';
+            }
+        } else if (c == u'_') {
+            label += QStringLiteral("__");
+        } else {
+            label += c;
+        }
+    }
+    return label;
+}
+
+// A shortcut as the protocol writes it: each key of the sequence a list of
+// its modifiers and its key name.
+QList<QStringList> ShortcutOf(const QKeySequence& sequence)
+{
+    QList<QStringList> keys;
+    for (int i = 0; i < sequence.count(); ++i) {
+        const QKeyCombination combination = sequence[i];
+        QStringList key;
+        const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+        if (modifiers & Qt::ControlModifier)
+            key << QStringLiteral("Control");
+        if (modifiers & Qt::AltModifier)
+            key << QStringLiteral("Alt");
+        if (modifiers & Qt::ShiftModifier)
+            key << QStringLiteral("Shift");
+        if (modifiers & Qt::MetaModifier)
+            key << QStringLiteral("Super");
+        key << QKeySequence(combination.key()).toString(QKeySequence::PortableText);
+        keys << key;
+    }
+    return keys;
+}
+
+} // namespace
+
+TDBusMenu::TDBusMenu(QMenu* menu, QDBusConnection connection) : Menu(menu), Connection(std::move(connection))
+{
+    dbus_tray::RegisterTypes();
+    if (Menu)
+        Watch(Menu);
+}
+
+TDBusMenu::~TDBusMenu()
+{
+    if (Exported)
+        Connection.unregisterObject(QLatin1String(kObjectPath));
+}
+
+bool TDBusMenu::Export()
+{
+    Exported = Connection.registerObject(QLatin1String(kObjectPath), this,
+                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                                             QDBusConnection::ExportAllProperties);
+    return Exported;
+}
+
+void TDBusMenu::SetMenu(QMenu* menu)
+{
+    if (Menu)
+        Menu->removeEventFilter(this);
+    Menu = menu;
+    if (Menu)
+        Watch(Menu);
+    Changed();
+}
+
+QString TDBusMenu::TextDirection() const
+{
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
+}
+
+QVariantMap TDBusMenu::PropertiesOf(const QAction* action)
+{
+    QVariantMap properties;
+    if (action->isSeparator()) {
+        properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
+    } else {
+        properties.insert(QStringLiteral("label"), MnemonicLabel(action->text()));
+        if (action->menu())
+            properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
+        if (action->isCheckable()) {
+            const bool radio = action->actionGroup() && action->actionGroup()->isExclusive();
+            properties.insert(QStringLiteral("toggle-type"),
+                              radio ? QStringLiteral("radio") : QStringLiteral("checkmark"));
+            properties.insert(QStringLiteral("toggle-state"), action->isChecked() ? 1 : 0);
+        }
+        if (!action->icon().isNull() && !action->icon().name().isEmpty())
+            properties.insert(QStringLiteral("icon-name"), action->icon().name());
+        if (!action->shortcut().isEmpty())
+            properties.insert(QStringLiteral("shortcut"), QVariant::fromValue(ShortcutOf(action->shortcut())));
+    }
+    if (!action->isEnabled())
+        properties.insert(QStringLiteral("enabled"), false);
+    if (!action->isVisible())
+        properties.insert(QStringLiteral("visible"), false);
+    return properties;
+}
+
+uint TDBusMenu::GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
+                          dbus_tray::MenuLayout& layout)
+{
+    layout = LayoutOf(Known(parentId) ? parentId : 0, recursionDepth, propertyNames);
+    return Revision;
+}
+
+dbus_tray::MenuItemPropertiesList TDBusMenu::GetGroupProperties(const QList<int>& ids,
+                                                                const QStringList& propertyNames)
+{
+    QList<int> wanted = ids;
+    if (wanted.isEmpty()) {
+        // None named: all there are.
+        wanted.append(0);
+        for (auto it = Actions.cbegin(); it != Actions.cend(); ++it)
+            if (it.value())
+                wanted.append(it.key());
+    }
+    dbus_tray::MenuItemPropertiesList items;
+    for (int id : wanted) {
+        if (id == 0) {
+            items.append({0, Filtered({{QStringLiteral("children-display"), QStringLiteral("submenu")}},
+                                      propertyNames)});
+        } else if (const QAction* action = ActionOf(id)) {
+            items.append({id, Filtered(PropertiesOf(action), propertyNames)});
+        }
+    }
+    return items;
+}
+
+QDBusVariant TDBusMenu::GetProperty(int id, const QString& name)
+{
+    const QAction* action = ActionOf(id);
+    return QDBusVariant(action ? PropertiesOf(action).value(name) : QVariant());
+}
+
+void TDBusMenu::Event(int id, const QString& eventId, const QDBusVariant&, uint)
+{
+    if (eventId == QLatin1String(kClicked)) {
+        // After the host has its answer: the item may open a dialog or end
+        // the program.
+        if (QAction* action = ActionOf(id); action && action->isEnabled() && !action->menu())
+            QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+    } else if (eventId == QLatin1String(kOpened)) {
+        if (QMenu* menu = MenuOf(id))
+            emit menu->aboutToShow();
+    } else if (eventId == QLatin1String(kClosed)) {
+        if (QMenu* menu = MenuOf(id))
+            emit menu->aboutToHide();
+    }
+}
+
+QList<int> TDBusMenu::EventGroup(const dbus_tray::MenuEvents& events)
+{
+    QList<int> errors;
+    for (const dbus_tray::MenuEvent& event : events) {
+        if (Known(event.Id))
+            Event(event.Id, event.Name, event.Data, event.Timestamp);
+        else
+            errors.append(event.Id);
+    }
+    return errors;
+}
+
+bool TDBusMenu::AboutToShow(int id)
+{
+    const uint before = Revision;
+    if (QMenu* menu = MenuOf(id))
+        emit menu->aboutToShow();
+    return Revision != before;
+}
+
+QList<int> TDBusMenu::AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors)
+{
+    QList<int> updates;
+    idErrors.clear();
+    for (int id : ids) {
+        if (!Known(id))
+            idErrors.append(id);
+        else if (AboutToShow(id))
+            updates.append(id);
+    }
+    return updates;
+}
+
+bool TDBusMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ActionAdded:
+    case QEvent::ActionRemoved:
+    case QEvent::ActionChanged:
+        Changed();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+int TDBusMenu::IdOf(QAction* action)
+{
+    if (auto it = Ids.constFind(action); it != Ids.cend() && Actions.value(it.value()) == action)
+        return it.value();
+    const int id = NextId++;
+    Ids.insert(action, id);
+    Actions.insert(id, action);
+    if (QMenu* submenu = action->menu())
+        Watch(submenu);
+    return id;
+}
+
+QAction* TDBusMenu::ActionOf(int id) const
+{
+    return Actions.value(id);
+}
+
+QMenu* TDBusMenu::MenuOf(int id) const
+{
+    if (id == 0)
+        return Menu;
+    const QAction* action = ActionOf(id);
+    return action ? action->menu() : nullptr;
+}
+
+dbus_tray::MenuLayout TDBusMenu::LayoutOf(int id, int depth, const QStringList& names)
+{
+    dbus_tray::MenuLayout layout;
+    layout.Id = id;
+    if (id == 0)
+        layout.Properties = Filtered({{QStringLiteral("children-display"), QStringLiteral("submenu")}}, names);
+    else if (const QAction* action = ActionOf(id))
+        layout.Properties = Filtered(PropertiesOf(action), names);
+    // A depth of -1 asks for the whole tree, 0 for the item alone.
+    QMenu* menu = MenuOf(id);
+    if (!menu || depth == 0)
+        return layout;
+    for (QAction* child : menu->actions())
+        layout.Children.append(LayoutOf(IdOf(child), depth < 0 ? depth : depth - 1, names));
+    return layout;
+}
+
+QVariantMap TDBusMenu::Filtered(QVariantMap properties, const QStringList& names) const
+{
+    if (names.isEmpty())
+        return properties;
+    for (auto it = properties.begin(); it != properties.end();)
+        it = names.contains(it.key()) ? std::next(it) : properties.erase(it);
+    return properties;
+}
+
+void TDBusMenu::Watch(QMenu* menu)
+{
+    menu->installEventFilter(this);
+}
+
+void TDBusMenu::Changed()
+{
+    // Several changes at once (a menu being filled) make one update.
+    if (UpdatePending)
+        return;
+    UpdatePending = true;
+    QTimer::singleShot(0, this, [this] {
+        UpdatePending = false;
+        ++Revision;
+        emit LayoutUpdated(Revision, 0);
+    });
+}

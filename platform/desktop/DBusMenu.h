@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/desktop/DBusTrayTypes.h"
+
+#include <QDBusConnection>
+#include <QDBusVariant>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+
+// A menu as a D-Bus notification area reads and runs it (com.canonical.dbusmenu,
+// version 3): the host asks for the items and their labels, draws the menu
+// itself and reports which item was chosen, which is then triggered as if it
+// had been clicked in the menu. Item 0 is the menu itself; every other item
+// keeps the number it was first given while the menu lives. A change to the
+// menu's items tells the host to read the layout again.
+class TDBusMenu : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
+    Q_PROPERTY(uint Version READ Version)
+    Q_PROPERTY(QString TextDirection READ TextDirection)
+    Q_PROPERTY(QString Status READ Status)
+    Q_PROPERTY(QStringList IconThemePath READ IconThemePath)
+
+public:
+    // The path the menu is exported at.
+    static constexpr const char* kObjectPath = "/MenuBar";
+
+    // Exports the menu on the connection at kObjectPath; the menu stays the
+    // caller's. Export() reports whether the path could be taken.
+    TDBusMenu(QMenu* menu, QDBusConnection connection);
+    ~TDBusMenu() override;
+    bool Export();
+
+    // Exports another menu in place of the first; the host reads it anew.
+    void SetMenu(QMenu* menu);
+
+    // The properties a host reads of one of the menu's actions, without those
+    // that have their default value. Labels use "_" for the mnemonic.
+    static QVariantMap PropertiesOf(const QAction* action);
+
+    uint Version() const { return kVersion; }
+    QString TextDirection() const;
+    QString Status() const { return QStringLiteral("normal"); }
+    QStringList IconThemePath() const { return {}; }
+
+public slots:
+    uint GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames, dbus_tray::MenuLayout& layout);
+    dbus_tray::MenuItemPropertiesList GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames);
+    QDBusVariant GetProperty(int id, const QString& name);
+    void Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp);
+    QList<int> EventGroup(const dbus_tray::MenuEvents& events);
+    bool AboutToShow(int id);
+    QList<int> AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors);
+
+signals:
+    void ItemsPropertiesUpdated(const dbus_tray::MenuItemPropertiesList& updated,
+                                const dbus_tray::MenuItemRemovedList& removed);
+    void LayoutUpdated(uint revision, int parent);
+    void ItemActivationRequested(int id, uint timestamp);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static constexpr uint kVersion = 3;
+
+    int IdOf(QAction* action);
+    QAction* ActionOf(int id) const;
+    QMenu* MenuOf(int id) const;
+    dbus_tray::MenuLayout LayoutOf(int id, int depth, const QStringList& names);
+    QVariantMap Filtered(QVariantMap properties, const QStringList& names) const;
+    void Watch(QMenu* menu);
+    void Changed();
+    bool Known(int id) const { return id == 0 || ActionOf(id) != nullptr; }
+
+    QPointer<QMenu> Menu;
+    QDBusConnection Connection;
+    bool Exported = false;
+    uint Revision = 1;
+    bool UpdatePending = false;
+    int NextId = 1;
+    QHash<QAction*, int> Ids;
+    QHash<int, QPointer<QAction>> Actions;
+};
