@@ -108,7 +108,9 @@ bool TTrayIcon::IsSystemTrayAvailable()
 {
     if (const auto& available = AvailabilityOverride())
         return *available;
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    // A D-Bus notification area shows our own item; Qt is asked only about an
+    // XEmbed tray.
+    return TStatusNotifierItem::HostAvailable() || QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)

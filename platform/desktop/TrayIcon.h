@@ -65,8 +65,9 @@ public:
     // The tooltip shown for a hint.
     static QString TooltipOf(const QString& hint);
 
-    // Whether the desktop has a notification area to show the icon in
-    // (QSystemTrayIcon::isSystemTrayAvailable, unless a test decides).
+    // Whether the desktop has a notification area to show the icon in: a
+    // D-Bus one, or an XEmbed tray (QSystemTrayIcon::isSystemTrayAvailable),
+    // unless a test decides.
     static bool IsSystemTrayAvailable();
 
     // The icon as handed to an XEmbed tray; null while inactive or shown

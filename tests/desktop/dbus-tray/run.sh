@@ -282,12 +282,6 @@ case_rewatch()
 }
 
 session_profile
-# In a sanitized build, memory errors are checked here but leaks are not:
-# QtDBus keeps its tray item's objects to the end of the process (136 and 45
-# bytes allocated inside libQt6DBus once a host has asked for the item), and
-# passing over leaks by that library would also pass over any leak in our own
-# D-Bus calls, which run inside it. The other tests check the program's leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 if [[ $case == unfocused ]]; then
     # Focus-stealing prevention: openbox gives new windows no focus.
     wm_config="$profile/wm-config"
