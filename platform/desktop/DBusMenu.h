@@ -61,8 +61,9 @@ public slots:
     QList<int> AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors);
 
 signals:
-    void ItemsPropertiesUpdated(const dbus_tray::MenuItemPropertiesList& updated,
-                                const dbus_tray::MenuItemRemovedList& removed);
+    // Spelt out, not by their aliases: the bus knows the types by these names.
+    void ItemsPropertiesUpdated(const QList<dbus_tray::MenuItemProperties>& updated,
+                                const QList<dbus_tray::MenuItemRemoved>& removed);
     void LayoutUpdated(uint revision, int parent);
     void ItemActivationRequested(int id, uint timestamp);
 

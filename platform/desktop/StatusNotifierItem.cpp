@@ -19,11 +19,15 @@ namespace {
 constexpr const char* kWatcherPath = "/StatusNotifierWatcher";
 constexpr const char* kWatcherInterface = "org.kde.StatusNotifierWatcher";
 constexpr const char* kPropertiesInterface = "org.freedesktop.DBus.Properties";
+// How long a watcher may take to say whether a host is there; a live one
+// answers at once, and the window waits meanwhile.
+constexpr int kWatcherAnswerMs = 2000;
 // The sizes offered to a host that draws the icon from pixels, when the icon
 // names none of its own.
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64};
-// Larger sizes an icon offers are left out: nobody draws a tray icon so big.
-constexpr int kLargestIconSize = 256;
+// Larger sizes an icon offers are left out: no panel draws a tray icon so big,
+// and every host reads all the pixels.
+constexpr int kLargestIconSize = 128;
 
 // The name an item takes on the bus: the form the protocol suggests, unique
 // to the process and to the item.
@@ -71,7 +75,7 @@ bool TStatusNotifierItem::HostAvailable()
     QDBusMessage get = QDBusMessage::createMethodCall(QLatin1String(kWatcherService), QLatin1String(kWatcherPath),
                                                       QLatin1String(kPropertiesInterface), QStringLiteral("Get"));
     get << QLatin1String(kWatcherInterface) << QStringLiteral("IsStatusNotifierHostRegistered");
-    const QDBusMessage reply = bus.call(get);
+    const QDBusMessage reply = bus.call(get, QDBus::Block, kWatcherAnswerMs);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
            reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
