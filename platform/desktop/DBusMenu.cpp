@@ -65,11 +65,11 @@ QList<QStringList> ShortcutOf(const QKeySequence& sequence)
 
 } // namespace
 
-TDBusMenu::TDBusMenu(QMenu* menu, QDBusConnection connection) : Menu(menu), Connection(std::move(connection))
+TDBusMenu::TDBusMenu(QMenu* menu, QDBusConnection connection) : RootMenu(menu), Connection(std::move(connection))
 {
     dbus_tray::RegisterTypes();
-    if (Menu)
-        Watch(Menu);
+    if (RootMenu)
+        Watch(RootMenu);
 }
 
 TDBusMenu::~TDBusMenu()
@@ -88,15 +88,15 @@ bool TDBusMenu::Export()
 
 void TDBusMenu::SetMenu(QMenu* menu)
 {
-    if (Menu)
-        Menu->removeEventFilter(this);
-    Menu = menu;
-    if (Menu)
-        Watch(Menu);
+    if (RootMenu)
+        RootMenu->removeEventFilter(this);
+    RootMenu = menu;
+    if (RootMenu)
+        Watch(RootMenu);
     Changed();
 }
 
-QString TDBusMenu::TextDirection() const
+QString TDBusMenu::Direction() const
 {
     return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
 }
@@ -247,7 +247,7 @@ QAction* TDBusMenu::ActionOf(int id) const
 QMenu* TDBusMenu::MenuOf(int id) const
 {
     if (id == 0)
-        return Menu;
+        return RootMenu;
     const QAction* action = ActionOf(id);
     return action ? action->menu() : nullptr;
 }

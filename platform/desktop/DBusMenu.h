@@ -24,10 +24,10 @@ class QMenu;
 class TDBusMenu : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
-    Q_PROPERTY(uint Version READ Version)
-    Q_PROPERTY(QString TextDirection READ TextDirection)
-    Q_PROPERTY(QString Status READ Status)
-    Q_PROPERTY(QStringList IconThemePath READ IconThemePath)
+    Q_PROPERTY(uint Version READ ProtocolVersion)
+    Q_PROPERTY(QString TextDirection READ Direction)
+    Q_PROPERTY(QString Status READ MenuStatus)
+    Q_PROPERTY(QStringList IconThemePath READ ThemePaths)
 
 public:
     // The path the menu is exported at.
@@ -46,10 +46,10 @@ public:
     // that have their default value. Labels use "_" for the mnemonic.
     static QVariantMap PropertiesOf(const QAction* action);
 
-    uint Version() const { return kVersion; }
-    QString TextDirection() const;
-    QString Status() const { return QStringLiteral("normal"); }
-    QStringList IconThemePath() const { return {}; }
+    uint ProtocolVersion() const { return kVersion; }
+    QString Direction() const;
+    QString MenuStatus() const { return QStringLiteral("normal"); }
+    QStringList ThemePaths() const { return {}; }
 
 public slots:
     uint GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames, dbus_tray::MenuLayout& layout);
@@ -82,7 +82,7 @@ private:
     void Changed();
     bool Known(int id) const { return id == 0 || ActionOf(id) != nullptr; }
 
-    QPointer<QMenu> Menu;
+    QPointer<QMenu> RootMenu;
     QDBusConnection Connection;
     bool Exported = false;
     uint Revision = 1;
