@@ -13,6 +13,8 @@ exe="$1" app_id="$2" icon_dir="$3" case="$4"
 # The ShowIcon values (taskbar only, tray only, both, none) and the tray menu.
 readonly MODES_WITH_ICON="1 2" MODES_WITHOUT_ICON="0 3"
 readonly TRAY_MENU="Restore|Preferences|About|-|Exit"
+# How long a closing window may stay shown before Alt+F4 counts as lost.
+readonly CLOSE_RETRY_SECONDS=5
 # Where the mouse is when a host asks for the menu.
 readonly POINTER_X=300 POINTER_Y=200
 # Where the host asks for the menu (its own icon, say).
@@ -84,6 +86,19 @@ close_main_window()
     # A window just brought back from minimised lost the key now and then.
     x11_settle_focus
     x11_key alt+F4
+    # Closing hides the window at once. Still shown after a while, with the
+    # program running, the key went nowhere: it is sent once more. A window
+    # that refuses to close refuses again, and a late first key finds none.
+    local deadline=$((SECONDS + CLOSE_RETRY_SECONDS))
+    while kill -0 "$app_pid" 2>/dev/null && x11_is_viewable "$main_window" && ((SECONDS < deadline)); do
+        sleep "$SESSION_POLL_SECONDS"
+    done
+    if kill -0 "$app_pid" 2>/dev/null && x11_is_viewable "$main_window"; then
+        echo "note: Alt+F4 went nowhere; sent again"
+        xdotool windowactivate --sync "$main_window"
+        x11_settle_focus
+        x11_key alt+F4
+    fi
     x11_wait_exit
     x11_expect "exit status" "$app_status" 0
 }
