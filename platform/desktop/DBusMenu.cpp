@@ -147,14 +147,9 @@ dbus_tray::MenuItemPropertiesList TDBusMenu::GetGroupProperties(const QList<int>
                 wanted.append(it.key());
     }
     dbus_tray::MenuItemPropertiesList items;
-    for (int id : wanted) {
-        if (id == 0) {
-            items.append({0, Filtered({{QStringLiteral("children-display"), QStringLiteral("submenu")}},
-                                      propertyNames)});
-        } else if (const QAction* action = ActionOf(id)) {
-            items.append({id, Filtered(PropertiesOf(action), propertyNames)});
-        }
-    }
+    for (int id : wanted)
+        if (Known(id))
+            items.append({id, ItemProperties(id, propertyNames)});
     return items;
 }
 
@@ -256,10 +251,7 @@ dbus_tray::MenuLayout TDBusMenu::LayoutOf(int id, int depth, const QStringList& 
 {
     dbus_tray::MenuLayout layout;
     layout.Id = id;
-    if (id == 0)
-        layout.Properties = Filtered({{QStringLiteral("children-display"), QStringLiteral("submenu")}}, names);
-    else if (const QAction* action = ActionOf(id))
-        layout.Properties = Filtered(PropertiesOf(action), names);
+    layout.Properties = ItemProperties(id, names);
     // A depth of -1 asks for the whole tree, 0 for the item alone.
     QMenu* menu = MenuOf(id);
     if (!menu || depth == 0)
@@ -269,8 +261,13 @@ dbus_tray::MenuLayout TDBusMenu::LayoutOf(int id, int depth, const QStringList& 
     return layout;
 }
 
-QVariantMap TDBusMenu::Filtered(QVariantMap properties, const QStringList& names) const
+QVariantMap TDBusMenu::ItemProperties(int id, const QStringList& names) const
 {
+    QVariantMap properties;
+    if (id == 0)
+        properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
+    else if (const QAction* action = ActionOf(id))
+        properties = PropertiesOf(action);
     if (names.isEmpty())
         return properties;
     for (auto it = properties.begin(); it != properties.end();)

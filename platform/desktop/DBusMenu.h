@@ -77,7 +77,9 @@ private:
     QAction* ActionOf(int id) const;
     QMenu* MenuOf(int id) const;
     dbus_tray::MenuLayout LayoutOf(int id, int depth, const QStringList& names);
-    QVariantMap Filtered(QVariantMap properties, const QStringList& names) const;
+    // The item's properties (the menu's own for 0), only those named when
+    // any are.
+    QVariantMap ItemProperties(int id, const QStringList& names) const;
     void Watch(QMenu* menu);
     void Changed();
     bool Known(int id) const { return id == 0 || ActionOf(id) != nullptr; }

@@ -35,6 +35,14 @@ wl_saved_value()
     grep -o "\"$1\"=dword:[0-9a-f]*" "$XDG_CONFIG_HOME/Zerkel/Registry.reg" | cut -d: -f2
 }
 
+# Expects the saved settings to hold the stored corner still, the check named
+# by its first argument.
+wl_expect_stored_corner()
+{
+    x11_expect "$1: stored left edge kept" "$(wl_saved_value LeftCorner)" "$(printf %08x $STORED_LEFT)"
+    x11_expect "$1: stored top edge kept" "$(wl_saved_value TopCorner)" "$(printf %08x $STORED_TOP)"
+}
+
 # A pocket written by hand with LF line ends: the program writes it back with
 # CR LF, so its line ends show that it was saved.
 wl_store_pocket()

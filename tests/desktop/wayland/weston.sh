@@ -58,8 +58,7 @@ echo "ok   with Xwayland: the window is an X window on $DISPLAY"
 wl_terminate_app "with Xwayland"
 # Weston's window manager puts the window where it likes and tells it a
 # different place each time: the stored corner is kept.
-x11_expect "with Xwayland: stored left edge kept" "$(wl_saved_value LeftCorner)" "$(printf %08x $STORED_LEFT)"
-x11_expect "with Xwayland: stored top edge kept" "$(wl_saved_value TopCorner)" "$(printf %08x $STORED_TOP)"
+wl_expect_stored_corner "with Xwayland"
 
 # The user's own platform wins over the X display, named in the environment
 # or on the command line.
@@ -91,8 +90,7 @@ echo "ok   without Xwayland: the window is a Wayland window"
 wl_terminate_app "without Xwayland"
 session_wait_for "the pocket saved" wl_pocket_saved
 echo "ok   without Xwayland: the pocket saved"
-x11_expect "without Xwayland: stored left edge kept" "$(wl_saved_value LeftCorner)" "$(printf %08x $STORED_LEFT)"
-x11_expect "without Xwayland: stored top edge kept" "$(wl_saved_value TopCorner)" "$(printf %08x $STORED_TOP)"
+wl_expect_stored_corner "without Xwayland"
 x11_expect "without Xwayland: always on top kept" "$(wl_saved_value AlwaysOnTop)" 00000001
 
 # An X display nobody answers on: the program starts on Wayland all the same.
