@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/desktop/StatusNotifierItem.h"
+
 #include <QIcon>
 #include <QMenu>
 #include <QObject>
@@ -8,8 +10,6 @@
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
-
-#include "platform/desktop/StatusNotifierItem.h"
 
 #include <functional>
 #include <memory>
