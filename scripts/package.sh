@@ -6,10 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-build="${ZERKEL_PACKAGE_BUILD_DIR:-build-package}"
+build=build-package # the package preset's folder
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake --preset package -B "$build" "${launcher[@]}"
-cmake --build "$build" -j2
+cmake --preset package "${launcher[@]}"
+cmake --build --preset package
 (cd "$build" && rm -f zerkel_*.deb && cpack -G DEB)
 ls "$build"/zerkel_*.deb
