@@ -40,8 +40,10 @@ int main(int argc, char** argv)
     instance.SetWindow(&form, [&form] { form.TrayIconMainClick(); });
     // Asked to end while the window was being built (a message box of its
     // start was open): the window's own shutdown saves, as after a close.
-    if (TerminationRequested())
+    if (TerminationRequested()) {
+        instance.Withdraw();
         return EXIT_SUCCESS;
+    }
     form.show();
     return QApplication::exec();
 }
