@@ -108,11 +108,7 @@ bool SessionBusConfigured()
            std::filesystem::is_socket(std::filesystem::path(runtime.constData()) / "bus", ignored);
 }
 
-SingleInstance::SingleInstance(const std::string& appId, QObject* parent)
-    : QObject(parent)
-    , AppId(appId)
-{
-}
+SingleInstance::SingleInstance(const std::string& appId, QObject* parent) : QObject(parent), AppId(appId) {}
 
 SingleInstance::~SingleInstance()
 {
@@ -205,9 +201,8 @@ bool SingleInstance::Register()
 SingleInstance::Answer SingleInstance::ActivateRunningCopy() const
 {
     QDBusConnection connection = QDBusConnection::sessionBus();
-    QDBusMessage call = QDBusMessage::createMethodCall(BusName, ObjectPath,
-                                                       QLatin1String(TApplicationInterface::kInterface),
-                                                       QStringLiteral("Activate"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        BusName, ObjectPath, QLatin1String(TApplicationInterface::kInterface), QStringLiteral("Activate"));
     call << OwnPlatformData();
     const QDeadlineTimer deadline(kNameWaitMs);
     for (;;) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/MainUnit.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/PlatformChoice.h"
 #include "app/SingleInstance.h"
+#include "window/MainUnit.h"
 
 #include "ZerkelConfig.h"
 

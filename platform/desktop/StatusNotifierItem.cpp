@@ -50,8 +50,7 @@ dbus_tray::IconImage ImageOf(const QIcon& icon, QSize size)
 
 } // namespace
 
-TStatusNotifierItem::TStatusNotifierItem(QObject* parent)
-    : QObject(parent), Connection(QDBusConnection::sessionBus())
+TStatusNotifierItem::TStatusNotifierItem(QObject* parent) : QObject(parent), Connection(QDBusConnection::sessionBus())
 {
     dbus_tray::RegisterTypes();
 }
@@ -102,9 +101,9 @@ void TStatusNotifierItem::Hide()
 
 void TStatusNotifierItem::RegisterWithWatcher()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kWatcherService), QLatin1String(kWatcherPath),
-                                                       QLatin1String(kWatcherInterface),
-                                                       QStringLiteral("RegisterStatusNotifierItem"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QLatin1String(kWatcherService), QLatin1String(kWatcherPath),
+                                       QLatin1String(kWatcherInterface), QStringLiteral("RegisterStatusNotifierItem"));
     call << BusName;
     Connection.asyncCall(call);
 }

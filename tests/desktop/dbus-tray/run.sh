@@ -38,6 +38,14 @@ sni()
     "$PYTHON" "$here/sni.py" "$@"
 }
 
+# Lets a stopped watcher go on, keeping the status the script ends with.
+wake_watcher()
+{
+    local status=$?
+    kill -CONT "$sni_pid" 2>/dev/null || true
+    return "$status"
+}
+
 probe()
 {
     "$PYTHON" "$here/probe.py" "$@"
@@ -424,6 +432,8 @@ case_hung()
     start_with_item 2
     xdotool windowactivate --sync "$main_window"
     x11_settle_focus
+    # A stopped watcher would not end with the session.
+    trap 'wake_watcher; session_stop' EXIT
     kill -STOP "$sni_pid"
     sni activate "$item"
     probe activate "$app_id" &
