@@ -228,12 +228,14 @@ void SingleInstance::SetWindow(QWidget* window, std::function<void()> restore)
 
 void SingleInstance::BringForward(const QVariantMap& platformData)
 {
+    // Still starting, the window comes up in front anyway; ending, it does
+    // not come back.
     if (!Window || Ending)
-        return; // still starting: the window comes up in front anyway
+        return;
     // Only a Wayland compositor asks for the token of the start that asked;
     // anything but a short text is no token.
     const QVariant token = platformData.value(QLatin1String(kActivationTokenKey));
-    if (QGuiApplication::platformName() == QLatin1String("wayland") &&
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
         token.metaType() == QMetaType::fromType<QString>() && !token.toString().isEmpty() &&
         token.toString().size() <= kMaxTokenLength)
         HandOnActivationToken(token.toString());
