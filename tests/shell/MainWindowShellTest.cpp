@@ -4,9 +4,9 @@
 // program shows itself in each mode.
 #include "common/GuiTest.h"
 
-#include "platform/ui/Help.h"
 #include "platform/desktop/TaskbarButton.h"
 #include "platform/desktop/TrayIcon.h"
+#include "platform/ui/Help.h"
 #include "shell/AbUnit.h"
 #include "shell/Preferen.h"
 
@@ -338,6 +338,27 @@ TEST_F(Shell, ApplyingTaskbarModesBringsTheButtonBack)
     Item("Preferences2")->trigger();
     EXPECT_TRUE(TaskbarShown());
     EXPECT_TRUE(Tray()->Active());
+}
+
+// The tray menu's items as an XEmbed tray's menu runs them, while a dialog
+// of the program is open: the commands that would open another dialog bring
+// the open one forward instead (an unexpected second dialog fails the test).
+TEST_F(Shell, TrayCommandsRaiseTheOpenDialogInsteadOfStackingAnother)
+{
+    CreateForm();
+    QWidget* open = nullptr;
+    AnswerNextModal([&](QWidget* window) {
+        auto* dialog = qobject_cast<TFormForPreferences*>(window);
+        ASSERT_NE(dialog, nullptr);
+        open = window;
+        for (const char* item : {"Preferences", "About2", "Preferences"}) {
+            Item(item)->trigger();
+            EXPECT_EQ(QApplication::activeModalWidget(), window) << item;
+        }
+        dialog->ButtonCancel->click();
+    });
+    Item("Preferences")->trigger();
+    EXPECT_NE(open, nullptr);
 }
 
 } // namespace
