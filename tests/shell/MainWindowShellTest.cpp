@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -346,19 +347,22 @@ TEST_F(Shell, ApplyingTaskbarModesBringsTheButtonBack)
 TEST_F(Shell, TrayCommandsRaiseTheOpenDialogInsteadOfStackingAnother)
 {
     CreateForm();
-    QWidget* open = nullptr;
+    bool tried = false;
     AnswerNextModal([&](QWidget* window) {
         auto* dialog = qobject_cast<TFormForPreferences*>(window);
         ASSERT_NE(dialog, nullptr);
-        open = window;
-        for (const char* item : {"Preferences", "About2", "Preferences"}) {
-            Item(item)->trigger();
-            EXPECT_EQ(QApplication::activeModalWidget(), window) << item;
-        }
-        dialog->ButtonCancel->click();
+        // From the dialog's own event loop, as the tray's clicks come.
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            for (const char* item : {"Preferences", "About2", "Preferences"}) {
+                Item(item)->trigger();
+                EXPECT_EQ(QApplication::activeModalWidget(), dialog) << item;
+            }
+            tried = true;
+            dialog->ButtonCancel->click();
+        });
     });
     Item("Preferences")->trigger();
-    EXPECT_NE(open, nullptr);
+    EXPECT_TRUE(tried);
 }
 
 } // namespace
