@@ -83,7 +83,7 @@ TEST_F(ProfileLockTest, ALinkInPlaceOfTheLockFileGivesNoLockAndTheReason)
     fs::create_symlink(Root() / "elsewhere", Root() / ProfileLock::kFileName);
     const ProfileLock lock(Root());
     EXPECT_EQ(lock.Status(), State::Unavailable);
-    EXPECT_EQ(lock.Error(), std::errc::too_many_symbolic_links_encountered);
+    EXPECT_EQ(lock.Error(), std::errc::too_many_symbolic_link_levels);
     EXPECT_FALSE(fs::exists(Root() / "elsewhere"));
     EXPECT_FALSE(ProfileLock(fs::path()).Error()) << "no profile is no failure";
 }
