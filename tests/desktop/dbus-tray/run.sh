@@ -412,6 +412,9 @@ case_echo()
 # Activation tokens of a megabyte each leave nothing behind.
 case_tokens()
 {
+    # A sanitized build keeps freed memory back for a while to catch its use;
+    # here that would count as growth.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0"
     start_with_item 2
     probe tokens "$app_id" "$WARM_UP_CALLS" >/dev/null
     local before after
