@@ -58,7 +58,7 @@ case_group()
 {
     start_with_item 2
     probe group "$item"
-    expect_sum_in_pocket
+    expect_sum_in_pocket term
 }
 
 # An error does not repeat a megabyte back.
@@ -85,7 +85,7 @@ case_tokens()
     ((after - before < MAX_GROWTH_KB)) ||
         session_fail "$TOKEN_CALLS tokens of a megabyte grew the program by $((after - before)) kB"
     echo "ok   $TOKEN_CALLS tokens of a megabyte grew the program by less than $MAX_GROWTH_KB kB"
-    expect_sum_in_pocket
+    expect_sum_in_pocket term
 }
 
 # A notification area that hangs (its watcher stopped) holds nothing up: the

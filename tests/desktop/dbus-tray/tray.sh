@@ -173,12 +173,22 @@ pocket_values()
 
 # The program still takes keys: a sum lands in the pocket, which is written
 # when it ends.
+# With "term", the system ends it (SIGTERM) instead of the user.
 expect_sum_in_pocket()
 {
     xdotool windowactivate --sync "$main_window"
     x11_settle_focus
     x11_type "1+2="
-    close_main_window
+    if [[ ${1:-} == term ]]; then
+        # The signal reaches the program by another way than the keys: they
+        # are given the time a window is given to take the focus.
+        x11_settle_focus
+        kill -TERM "$app_pid"
+        x11_wait_exit
+        x11_expect "exit status after SIGTERM" "$app_status" 0
+    else
+        close_main_window
+    fi
     x11_expect "the pocket" "$(pocket_values)" 3
 }
 
