@@ -5,6 +5,10 @@
 
 void TApplicationInterface::Activate(const QVariantMap& platformData)
 {
+    if (Ending) {
+        sendErrorReply(QLatin1String(kEndingError), QStringLiteral("Zerkel is ending"));
+        return;
+    }
     emit ActivationRequested(platformData);
 }
 
@@ -15,5 +19,11 @@ void TApplicationInterface::Open(const QStringList&, const QVariantMap&)
 
 void TApplicationInterface::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)
 {
-    sendErrorReply(QDBusError::NotSupported, QStringLiteral("Zerkel has no action \"%1\"").arg(actionName));
+    // A name is repeated only so far: a caller's megabyte stays the caller's.
+    QString shown = actionName;
+    if (shown.size() > kMaxEchoLength) {
+        const bool splitsPair = shown.at(kMaxEchoLength - 1).isHighSurrogate();
+        shown = shown.left(splitsPair ? kMaxEchoLength - 1 : kMaxEchoLength) + QStringLiteral("...");
+    }
+    sendErrorReply(QDBusError::NotSupported, QStringLiteral("Zerkel has no action \"%1\"").arg(shown));
 }

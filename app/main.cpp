@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/MainUnit.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/PlatformChoice.h"
 #include "app/SingleInstance.h"
+#include "window/MainUnit.h"
 
 #include "ZerkelConfig.h"
 
@@ -40,8 +40,10 @@ int main(int argc, char** argv)
     instance.SetWindow(&form, [&form] { form.TrayIconMainClick(); });
     // Asked to end while the window was being built (a message box of its
     // start was open): the window's own shutdown saves, as after a close.
-    if (TerminationRequested())
+    if (TerminationRequested()) {
+        instance.Withdraw();
         return EXIT_SUCCESS;
+    }
     form.show();
     return QApplication::exec();
 }

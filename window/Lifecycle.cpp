@@ -80,10 +80,12 @@ void TFormMain::FormActivate()
     ShowWhereTheModeSays(ShellEvent::FirstActivation);
 }
 
-// Shutdown: settings, pocket, custom buttons, tray icon. A failure is reported
-// and the rest still runs, so nothing else is lost with it.
+// Shutdown: tray icon, settings, pocket, custom buttons. A failure is reported
+// and the rest still runs, so nothing else is lost with it. The tray icon goes
+// first: nothing may open the window again while a failure waits for an answer.
 void TFormMain::FormDestroy()
 {
+    RemoveTrayIcon();
     RunGuarded([this] { SaveSettings(); });
     RunGuarded([this] { SavePocket(); });
     RunGuarded([this] {
@@ -91,7 +93,6 @@ void TFormMain::FormDestroy()
             ButtonList->SaveButtons();
     });
     ButtonList.reset();
-    RemoveTrayIcon();
 }
 
 void TFormMain::Exit1Click()

@@ -4,6 +4,7 @@
 
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Help.h"
+#include "platform/ui/OpenDialog.h"
 #include "shell/AbUnit.h"
 #include "shell/Preferen.h"
 
@@ -111,6 +112,11 @@ void TFormMain::Preferences2Click()
 
 void TFormMain::PreferencesClick()
 {
+    if (QWidget* open = open_dialog::Find()) {
+        Restore1Click();
+        open_dialog::Raise(open);
+        return;
+    }
     OpenPreferences(false);
 }
 
@@ -121,5 +127,10 @@ void TFormMain::About1Click()
 
 void TFormMain::About2Click()
 {
+    if (QWidget* open = open_dialog::Find()) {
+        Restore1Click();
+        open_dialog::Raise(open);
+        return;
+    }
     ShowAboutBox(this);
 }

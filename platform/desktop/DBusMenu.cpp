@@ -3,10 +3,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDBusError>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -15,6 +17,26 @@ namespace {
 constexpr const char* kClicked = "clicked";
 constexpr const char* kOpened = "opened";
 constexpr const char* kClosed = "closed";
+
+// The properties an item has, with the value each has when the item leaves
+// it out. A host may ask for any of them.
+QVariantMap DefaultProperties()
+{
+    return {
+        {QStringLiteral("type"), QStringLiteral("standard")},
+        {QStringLiteral("label"), QString()},
+        {QStringLiteral("enabled"), true},
+        {QStringLiteral("visible"), true},
+        {QStringLiteral("icon-name"), QString()},
+        {QStringLiteral("icon-data"), QByteArray()},
+        {QStringLiteral("shortcut"), QVariant::fromValue(QList<QStringList>())},
+        {QStringLiteral("toggle-type"), QString()},
+        {QStringLiteral("toggle-state"), -1},
+        {QStringLiteral("children-display"), QString()},
+        {QStringLiteral("disposition"), QStringLiteral("normal")},
+        {QStringLiteral("accessible-desc"), QString()},
+    };
+}
 
 // An "&" marks the mnemonic in a toolkit label and "_" in a dbusmenu one; a
 // literal "&" is "&&" there and a literal "_" is "__" here.
@@ -135,8 +157,8 @@ uint TDBusMenu::GetLayout(int parentId, int recursionDepth, const QStringList& p
     return Revision;
 }
 
-dbus_tray::MenuItemPropertiesList TDBusMenu::GetGroupProperties(const QList<int>& ids,
-                                                                const QStringList& propertyNames)
+QList<dbus_tray::MenuItemProperties> TDBusMenu::GetGroupProperties(const QList<int>& ids,
+                                                                   const QStringList& propertyNames)
 {
     QList<int> wanted = ids;
     if (wanted.isEmpty()) {
@@ -146,17 +168,37 @@ dbus_tray::MenuItemPropertiesList TDBusMenu::GetGroupProperties(const QList<int>
             if (it.value())
                 wanted.append(it.key());
     }
+    // Each item once, however often it is asked for: the answer never
+    // outgrows the menu.
+    QSet<int> answered;
     dbus_tray::MenuItemPropertiesList items;
-    for (int id : wanted)
-        if (Known(id))
-            items.append({id, ItemProperties(id, propertyNames)});
+    for (int id : wanted) {
+        if (!Known(id) || answered.contains(id))
+            continue;
+        answered.insert(id);
+        items.append({id, ItemProperties(id, propertyNames)});
+    }
     return items;
 }
 
 QDBusVariant TDBusMenu::GetProperty(int id, const QString& name)
 {
-    const QAction* action = ActionOf(id);
-    return QDBusVariant(action ? PropertiesOf(action).value(name) : QVariant());
+    const QVariantMap defaults = DefaultProperties();
+    if (!Known(id)) {
+        Refuse(QStringLiteral("No menu item %1").arg(id));
+        return QDBusVariant(QString());
+    }
+    if (!defaults.contains(name)) {
+        Refuse(QStringLiteral("No menu item property of that name"));
+        return QDBusVariant(QString());
+    }
+    return QDBusVariant(ItemProperties(id, {}).value(name, defaults.value(name)));
+}
+
+void TDBusMenu::Refuse(const QString& message)
+{
+    if (calledFromDBus())
+        sendErrorReply(QDBusError::InvalidArgs, message);
 }
 
 void TDBusMenu::Event(int id, const QString& eventId, const QDBusVariant&, uint)
@@ -175,7 +217,7 @@ void TDBusMenu::Event(int id, const QString& eventId, const QDBusVariant&, uint)
     }
 }
 
-QList<int> TDBusMenu::EventGroup(const dbus_tray::MenuEvents& events)
+QList<int> TDBusMenu::EventGroup(const QList<dbus_tray::MenuEvent>& events)
 {
     QList<int> errors;
     for (const dbus_tray::MenuEvent& event : events) {

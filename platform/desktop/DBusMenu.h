@@ -4,6 +4,7 @@
 #include "platform/desktop/DBusTrayTypes.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusVariant>
 #include <QHash>
 #include <QList>
@@ -21,7 +22,10 @@ class QMenu;
 // had been clicked in the menu. Item 0 is the menu itself; every other item
 // keeps the number it was first given while the menu lives. A change to the
 // menu's items tells the host to read the layout again.
-class TDBusMenu : public QObject {
+//
+// Any program on the bus may call it: an unknown item or property is answered
+// with an error, and no call does more work than the menu has items.
+class TDBusMenu : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
     Q_PROPERTY(uint Version READ ProtocolVersion)
@@ -52,11 +56,15 @@ public:
     QStringList ThemePaths() const { return {}; }
 
 public slots:
+    // The container types are spelt out, not by their aliases: the bus finds
+    // the types of a method's arguments by these names, and leaves out a
+    // method it cannot.
     uint GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames, dbus_tray::MenuLayout& layout);
-    dbus_tray::MenuItemPropertiesList GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames);
+    QList<dbus_tray::MenuItemProperties> GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames);
+    // A property's value, its default when the item does not set it.
     QDBusVariant GetProperty(int id, const QString& name);
     void Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp);
-    QList<int> EventGroup(const dbus_tray::MenuEvents& events);
+    QList<int> EventGroup(const QList<dbus_tray::MenuEvent>& events);
     bool AboutToShow(int id);
     QList<int> AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors);
 
@@ -83,6 +91,8 @@ private:
     void Watch(QMenu* menu);
     void Changed();
     bool Known(int id) const { return id == 0 || ActionOf(id) != nullptr; }
+    // Answers the call on the bus with an error (nothing for a direct call).
+    void Refuse(const QString& message);
 
     QPointer<QMenu> RootMenu;
     QDBusConnection Connection;

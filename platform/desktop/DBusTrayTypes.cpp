@@ -18,6 +18,8 @@ void RegisterTypes()
         qDBusRegisterMetaType<MenuItemRemovedList>();
         qDBusRegisterMetaType<MenuEvent>();
         qDBusRegisterMetaType<MenuEvents>();
+        // A menu item's shortcut (aas).
+        qDBusRegisterMetaType<QList<QStringList>>();
         return true;
     }();
     (void)registered;

@@ -4,9 +4,8 @@
 #include "platform/desktop/DBusMenu.h"
 
 #include <QCoreApplication>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,10 +17,6 @@ namespace {
 
 constexpr const char* kWatcherPath = "/StatusNotifierWatcher";
 constexpr const char* kWatcherInterface = "org.kde.StatusNotifierWatcher";
-constexpr const char* kPropertiesInterface = "org.freedesktop.DBus.Properties";
-// How long a watcher may take to say whether a host is there; a live one
-// answers at once, and the window waits meanwhile.
-constexpr int kWatcherAnswerMs = 2000;
 // The sizes offered to a host that draws the icon from pixels, when the icon
 // names none of its own.
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64};
@@ -55,8 +50,7 @@ dbus_tray::IconImage ImageOf(const QIcon& icon, QSize size)
 
 } // namespace
 
-TStatusNotifierItem::TStatusNotifierItem(QObject* parent)
-    : QObject(parent), Connection(QDBusConnection::sessionBus())
+TStatusNotifierItem::TStatusNotifierItem(QObject* parent) : QObject(parent), Connection(QDBusConnection::sessionBus())
 {
     dbus_tray::RegisterTypes();
 }
@@ -64,20 +58,6 @@ TStatusNotifierItem::TStatusNotifierItem(QObject* parent)
 TStatusNotifierItem::~TStatusNotifierItem()
 {
     Hide();
-}
-
-bool TStatusNotifierItem::HostAvailable()
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface() ||
-        !bus.interface()->isServiceRegistered(QLatin1String(kWatcherService)))
-        return false;
-    QDBusMessage get = QDBusMessage::createMethodCall(QLatin1String(kWatcherService), QLatin1String(kWatcherPath),
-                                                      QLatin1String(kPropertiesInterface), QStringLiteral("Get"));
-    get << QLatin1String(kWatcherInterface) << QStringLiteral("IsStatusNotifierHostRegistered");
-    const QDBusMessage reply = bus.call(get, QDBus::Block, kWatcherAnswerMs);
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-           reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
 bool TStatusNotifierItem::Show()
@@ -121,9 +101,9 @@ void TStatusNotifierItem::Hide()
 
 void TStatusNotifierItem::RegisterWithWatcher()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kWatcherService), QLatin1String(kWatcherPath),
-                                                       QLatin1String(kWatcherInterface),
-                                                       QStringLiteral("RegisterStatusNotifierItem"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QLatin1String(kWatcherService), QLatin1String(kWatcherPath),
+                                       QLatin1String(kWatcherInterface), QStringLiteral("RegisterStatusNotifierItem"));
     call << BusName;
     Connection.asyncCall(call);
 }

@@ -61,10 +61,6 @@ public:
     explicit TStatusNotifierItem(QObject* parent = nullptr);
     ~TStatusNotifierItem() override;
 
-    // Whether a notification area on the session bus shows such items: a
-    // watcher runs and a host has registered with it.
-    static bool HostAvailable();
-
     // Puts the item on the bus; false when the bus refuses it (it is then
     // not shown). Hide takes it off again.
     bool Show();

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/TrayIcon.h"
 
+#include "platform/desktop/TrayHostWatch.h"
 #include "platform/ui/ErrorGuard.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,8 +46,13 @@ void TTrayIcon::SetActive(bool active)
         }
         return;
     }
-    if (TStatusNotifierItem::HostAvailable() && ShowOnBus())
+    // Where a watcher owns its name, Qt's own check for a tray would wait on
+    // it as well: the item goes on the bus, and the watcher shows it to the
+    // host it has now or one that comes later.
+    if (TrayHostWatch::Instance().WatcherPresent()) {
+        ShowOnBus();
         return;
+    }
     icon = std::make_unique<QSystemTrayIcon>(picture);
     icon->setToolTip(TooltipOf(hint));
     // Before show(): a D-Bus host reads the menu when the icon is registered.
@@ -109,8 +118,33 @@ bool TTrayIcon::IsSystemTrayAvailable()
     if (const auto& available = AvailabilityOverride())
         return *available;
     // A D-Bus notification area shows our own item; Qt is asked only about an
-    // XEmbed tray.
-    return TStatusNotifierItem::HostAvailable() || QSystemTrayIcon::isSystemTrayAvailable();
+    // XEmbed tray, and never while a watcher owns its name, since Qt would
+    // then wait for that watcher's answer.
+    const TrayHostWatch& watch = TrayHostWatch::Instance();
+    if (watch.WatcherPresent())
+        return watch.HostAvailable();
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QPoint TTrayIcon::OnScreen(QPoint point)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return point;
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen) {
+        // The nearest screen, by the distance from the point to its area.
+        auto distance = [point](const QScreen* candidate) {
+            const QRect area = candidate->geometry();
+            const qint64 dx = std::max({qint64(area.left()) - point.x(), qint64(0), qint64(point.x()) - area.right()});
+            const qint64 dy = std::max({qint64(area.top()) - point.y(), qint64(0), qint64(point.y()) - area.bottom()});
+            return std::max(dx, dy);
+        };
+        screen = *std::min_element(screens.cbegin(), screens.cend(),
+                                   [&](const QScreen* a, const QScreen* b) { return distance(a) < distance(b); });
+    }
+    const QRect area = screen->availableGeometry();
+    return {std::clamp(point.x(), area.left(), area.right()), std::clamp(point.y(), area.top(), area.bottom())};
 }
 
 void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
@@ -148,9 +182,10 @@ void TTrayIcon::OpenMenu(QPoint pos)
 {
     // An XEmbed tray has opened the menu at the click before it reports the
     // click, and Qt's icon tells no point: there the mouse is where the click
-    // was. A D-Bus host gives its point.
+    // was. A D-Bus host gives its point, which may lie anywhere: the menu
+    // holds the keyboard while it is open, so it opens where it can be seen.
     if (menu && !menu->isVisible())
-        menu->popup(pos);
+        menu->popup(OnScreen(pos));
 }
 
 namespace tray {

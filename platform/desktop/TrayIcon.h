@@ -70,6 +70,10 @@ public:
     // unless a test decides.
     static bool IsSystemTrayAvailable();
 
+    // The point on the screen it falls on, or on the nearest screen, kept
+    // inside the part of that screen windows may use.
+    static QPoint OnScreen(QPoint point);
+
     // The icon as handed to an XEmbed tray; null while inactive or shown
     // through a D-Bus notification area.
     QSystemTrayIcon* SystemIcon() const { return icon.get(); }

@@ -25,9 +25,14 @@ ProfileLock::ProfileLock(const fs::path& directory)
     Fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kLockFileMode);
     if (Fd < 0) {
         // A read-only folder may still hold a lock file from an earlier run.
+        const int openError = errno;
         Fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (Fd < 0)
+        if (Fd < 0) {
+            // What the first try met tells more (a link where the file should
+            // be, a folder that cannot be written) than the read-only retry.
+            Why = std::error_code(openError, std::generic_category());
             return;
+        }
     }
     int result;
     do
@@ -38,6 +43,8 @@ ProfileLock::ProfileLock(const fs::path& directory)
         return;
     }
     State_ = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
+    if (State_ == State::Unavailable)
+        Why = std::error_code(errno, std::generic_category());
     ::close(Fd);
     Fd = -1;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 // Keeps a second copy of the program from working on the same profile: an
 // exclusive flock on a file in the profile directory, held while the object
@@ -25,8 +26,11 @@ public:
     ProfileLock& operator=(const ProfileLock&) = delete;
 
     State Status() const { return State_; }
+    // Why the lock is Unavailable (empty for a missing profile).
+    std::error_code Error() const { return Why; }
 
 private:
     int Fd = -1;
     State State_ = State::Unavailable;
+    std::error_code Why;
 };

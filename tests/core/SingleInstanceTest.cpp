@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/TempProfile.h"
 #include "platform/desktop/InstanceName.h"
 #include "platform/files/ProfileLock.h"
-#include "core/TempProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,18 @@ TEST_F(ProfileLockTest, NoProfileOrNoFolderGivesNoLock)
     // A file where the folder should be.
     std::ofstream(Root() / "file") << "x";
     EXPECT_EQ(ProfileLock(Root() / "file").Status(), State::Unavailable);
+}
+
+// A link where the lock file should be is not followed, and the lock says why
+// it could not be had, so the refusal to start can tell the user.
+TEST_F(ProfileLockTest, ALinkInPlaceOfTheLockFileGivesNoLockAndTheReason)
+{
+    fs::create_symlink(Root() / "elsewhere", Root() / ProfileLock::kFileName);
+    const ProfileLock lock(Root());
+    EXPECT_EQ(lock.Status(), State::Unavailable);
+    EXPECT_EQ(lock.Error(), std::errc::too_many_symbolic_link_levels);
+    EXPECT_FALSE(fs::exists(Root() / "elsewhere"));
+    EXPECT_FALSE(ProfileLock(fs::path()).Error()) << "no profile is no failure";
 }
 
 TEST(InstanceName, OneNamePerFolderTheHomeProfileGetsTheApplicationId)

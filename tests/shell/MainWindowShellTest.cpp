@@ -4,9 +4,9 @@
 // program shows itself in each mode.
 #include "common/GuiTest.h"
 
-#include "platform/ui/Help.h"
 #include "platform/desktop/TaskbarButton.h"
 #include "platform/desktop/TrayIcon.h"
+#include "platform/ui/Help.h"
 #include "shell/AbUnit.h"
 #include "shell/Preferen.h"
 
@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -338,6 +339,30 @@ TEST_F(Shell, ApplyingTaskbarModesBringsTheButtonBack)
     Item("Preferences2")->trigger();
     EXPECT_TRUE(TaskbarShown());
     EXPECT_TRUE(Tray()->Active());
+}
+
+// The tray menu's items as an XEmbed tray's menu runs them, while a dialog
+// of the program is open: the commands that would open another dialog bring
+// the open one forward instead (an unexpected second dialog fails the test).
+TEST_F(Shell, TrayCommandsRaiseTheOpenDialogInsteadOfStackingAnother)
+{
+    CreateForm();
+    bool tried = false;
+    AnswerNextModal([&](QWidget* window) {
+        auto* dialog = qobject_cast<TFormForPreferences*>(window);
+        ASSERT_NE(dialog, nullptr);
+        // From the dialog's own event loop, as the tray's clicks come.
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            for (const char* item : {"Preferences", "About2", "Preferences"}) {
+                Item(item)->trigger();
+                EXPECT_EQ(QApplication::activeModalWidget(), dialog) << item;
+            }
+            tried = true;
+            dialog->ButtonCancel->click();
+        });
+    });
+    Item("Preferences")->trigger();
+    EXPECT_TRUE(tried);
 }
 
 } // namespace

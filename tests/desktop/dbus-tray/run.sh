@@ -6,138 +6,15 @@
 # own (sni.py). Usage: run.sh PROGRAM APP_ID ICON_DIR CASE, where ICON_DIR
 # holds the rendered icons (<n>x<n>/APP_ID.png) and CASE is one of modes,
 # unfocused, menu, restore, unregister, rewatch.
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/../lib/session.sh"
 exe="$1" app_id="$2" icon_dir="$3" case="$4"
+source "$(dirname "$0")/tray.sh"
 
-# The ShowIcon values (taskbar only, tray only, both, none) and the tray menu.
-readonly MODES_WITH_ICON="1 2" MODES_WITHOUT_ICON="0 3"
+# The tray menu.
 readonly TRAY_MENU="Restore|Preferences|About|-|Exit"
-# How long a closing window may stay shown before Alt+F4 counts as lost.
-readonly CLOSE_RETRY_SECONDS=5
 # Where the mouse is when a host asks for the menu.
 readonly POINTER_X=300 POINTER_Y=200
 # Where the host asks for the menu (its own icon, say).
 readonly HOST_X=410 HOST_Y=330
-
-# Debian's interpreter, which has the D-Bus and GLib bindings of its packages.
-readonly PYTHON=/usr/bin/python3
-
-sni()
-{
-    "$PYTHON" "$here/sni.py" "$@"
-}
-
-# The watcher on the session's bus, before the program starts: Qt looks for
-# the watcher once, when the program makes its first tray icon.
-sni_start()
-{
-    sni_log="$profile/notification-area.log"
-    "$PYTHON" "$here/sni.py" watch "$sni_log" 2>"$profile/watcher.log" &
-    sni_pid=$!
-    session_pids+=("$sni_pid")
-    session_wait_for "the notification area" grep -qsx ready "$sni_log"
-}
-
-# The name of the item the program registered last.
-sni_item()
-{
-    sed -n 's/^registered //p' "$sni_log" | tail -n 1
-}
-
-sni_registered()
-{
-    grep -q '^registered ' "$sni_log"
-}
-
-sni_registered_now()
-{
-    ! sni_unregistered "$1"
-}
-
-sni_unregistered()
-{
-    grep -qx "unregistered $1" "$sni_log"
-}
-
-# Starts the program without waiting for it to take the focus.
-start_unfocused()
-{
-    x11_launch "$exe"
-    session_wait_for "the main window" main_window_mapped
-    main_window="$(x11_find_window Zerkel)"
-}
-
-main_window_mapped()
-{
-    local id
-    id="$(x11_find_window Zerkel)" && x11_is_viewable "$id"
-}
-
-write_mode()
-{
-    x11_write_settings "\"ShowIcon\"=dword:0000000$1"
-}
-
-# Ends the program from the keyboard and expects a clean end.
-close_main_window()
-{
-    xdotool windowactivate --sync "$main_window"
-    # A window just brought back from minimised lost the key now and then.
-    x11_settle_focus
-    x11_key alt+F4
-    # Closing hides the window at once. Still shown after a while, with the
-    # program running, the key went nowhere: it is sent once more. A window
-    # that refuses to close refuses again, and a late first key finds none.
-    local deadline=$((SECONDS + CLOSE_RETRY_SECONDS))
-    while kill -0 "$app_pid" 2>/dev/null && x11_is_viewable "$main_window" && ((SECONDS < deadline)); do
-        sleep "$SESSION_POLL_SECONDS"
-    done
-    if kill -0 "$app_pid" 2>/dev/null && x11_is_viewable "$main_window"; then
-        echo "note: Alt+F4 went nowhere; sent again"
-        xdotool windowactivate --sync "$main_window"
-        x11_settle_focus
-        x11_key alt+F4
-    fi
-    x11_wait_exit
-    x11_expect "exit status" "$app_status" 0
-}
-
-window_state()
-{
-    xprop -id "$main_window" WM_STATE _NET_WM_STATE
-}
-
-is_normal()
-{
-    local state
-    state="$(window_state)"
-    grep -q 'window state: Normal' <<<"$state" && ! grep -q _NET_WM_STATE_HIDDEN <<<"$state"
-}
-
-minimise()
-{
-    xdotool windowminimize "$main_window"
-    session_wait_for "the minimised window" bash -c "! xprop -id $main_window WM_STATE | grep -q 'window state: Normal'"
-}
-
-# The program's viewable popups on the screen (windows the window manager
-# does not manage), one id a line.
-popup_menus()
-{
-    local id info
-    for id in $(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*'); do
-        info="$(xwininfo -id "$id" 2>/dev/null)" || continue
-        grep -q IsViewable <<<"$info" && grep -q 'Override Redirect State: yes' <<<"$info" &&
-            xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '"Zerkel"' && echo "$id"
-    done
-    return 0
-}
-
-has_popup_menu()
-{
-    [[ -n "$(popup_menus)" ]]
-}
 
 # The registration follows the table of modes from the start, and the item
 # leaves the bus with the program.
@@ -296,16 +173,4 @@ case_rewatch()
     close_main_window
 }
 
-session_profile
-if [[ $case == unfocused ]]; then
-    # Focus-stealing prevention: openbox gives new windows no focus.
-    wm_config="$profile/wm-config"
-    mkdir -p "$wm_config/openbox"
-    sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' /etc/xdg/openbox/rc.xml >"$wm_config/openbox/rc.xml"
-    export XDG_CONFIG_DIRS="$wm_config"
-fi
-session_display
-session_wm
-session_bus
-sni_start
-"case_$case"
+tray_session
