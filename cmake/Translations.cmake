@@ -20,7 +20,7 @@ endforeach()
 # texts that are gone are dropped, and the core's marked messages are read
 # (ZERKEL_MARK, see platform/CalcError.h).
 set(ZERKEL_LUPDATE_OPTIONS
-  -locations none -no-obsolete -source-language en -extensions cpp,h
+  -locations none -no-obsolete -source-language en -extensions cpp,h -I ${PROJECT_SOURCE_DIR}
   -tr-function-alias QT_TRANSLATE_NOOP+=ZERKEL_MARK)
 
 # Every source of the program, core and windows, in a fixed order.

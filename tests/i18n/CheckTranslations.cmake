@@ -4,6 +4,7 @@
 # not translated yet or one whose text is gone, or a file in translations/
 # that is not in the list of languages (or the other way round).
 #   cmake -DLUPDATE=... -DOPTIONS=... -DSOURCE_LIST=... -DTS_DIR=... -DLANGUAGES=... -DWORK_DIR=... -P CheckTranslations.cmake
+cmake_minimum_required(VERSION 3.25)
 set(faults)
 
 file(GLOB present RELATIVE ${TS_DIR} ${TS_DIR}/*.ts)
