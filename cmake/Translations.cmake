@@ -35,15 +35,27 @@ string(JOIN "\n" sources_text ${ZERKEL_LUPDATE_SOURCES})
 set(ZERKEL_LUPDATE_SOURCE_LIST ${ZERKEL_I18N_DIR}/sources.lst)
 file(CONFIGURE OUTPUT ${ZERKEL_LUPDATE_SOURCE_LIST} CONTENT "${sources_text}\n")
 
-set(ZERKEL_LUPDATE $<TARGET_FILE:Qt6::lupdate>)
-set(ZERKEL_LRELEASE $<TARGET_FILE:Qt6::lrelease>)
 
-if(ZERKEL_TS_FILES)
+# Only the files that exist are built: for a listed file not written yet the
+# toolkit's function would add a rule that writes it from no sources at all,
+# which later overwrites the real one. The build looks again at every run, so
+# a file zerkel_lupdate has just written is built from then on.
+file(GLOB present_ts_files CONFIGURE_DEPENDS ${ZERKEL_TS_DIR}/zerkel_*.ts)
+set(ZERKEL_TS_FILES_PRESENT)
+foreach(ts_file IN LISTS ZERKEL_TS_FILES)
+  if(ts_file IN_LIST present_ts_files)
+    list(APPEND ZERKEL_TS_FILES_PRESENT ${ts_file})
+  endif()
+endforeach()
+
+if(ZERKEL_TS_FILES_PRESENT)
   qt_add_translations(zerkel_gui
-    TS_FILES ${ZERKEL_TS_FILES}
+    TS_FILES ${ZERKEL_TS_FILES_PRESENT}
     SOURCES ${ZERKEL_LUPDATE_SOURCES}
     RESOURCE_PREFIX /i18n
     LUPDATE_OPTIONS ${ZERKEL_LUPDATE_OPTIONS})
+endif()
+if(ZERKEL_TS_FILES)
   add_custom_target(zerkel_lupdate
     COMMAND Qt6::lupdate ${ZERKEL_LUPDATE_OPTIONS} @${ZERKEL_LUPDATE_SOURCE_LIST} -ts ${ZERKEL_TS_FILES}
     COMMENT "Bringing the translations in step with the sources"
