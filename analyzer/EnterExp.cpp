@@ -3,10 +3,13 @@
 
 #include "platform/ui/AccessibleText.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/FitLabel.h"
 #include "platform/ui/Help.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,11 +19,17 @@ namespace {
 constexpr int kLabelGap = 4;
 constexpr int kEditRight = 364;
 
+// The example expression, written with a comma where the regional decimal
+// separator goes; it is a formula, the same in every language.
+const char* const kExample = "123,34 + cos(12;5) / sqrt(sin(2,01) + cos(0,78))";
+
 constexpr AccessibleText kTexts[] = {
-    {"EditExpression", "Enter complex expression",
-     "An expression with numbers, + - * / ^ %, parentheses and functions; OK puts its value on the display"},
-    {"ButtonOk", nullptr, "Calculates the expression"},
-    {"ButtonHelp", nullptr, "Opens the help on the mathematical functions"},
+    {"EditExpression", QT_TRANSLATE_NOOP("TFormForEnterExpression", "Enter complex expression"),
+     QT_TRANSLATE_NOOP("TFormForEnterExpression", "An expression with numbers, + - * / ^ %, parentheses and "
+                                                  "functions; OK puts its value on the display")},
+    {"ButtonOk", nullptr, QT_TRANSLATE_NOOP("TFormForEnterExpression", "Calculates the expression")},
+    {"ButtonHelp", nullptr,
+     QT_TRANSLATE_NOOP("TFormForEnterExpression", "Opens the help on the mathematical functions")},
 };
 
 } // namespace
@@ -30,10 +39,10 @@ TFormForEnterExpression::TFormForEnterExpression(QWidget* parent)
                          Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormForEnterExpression"));
-    setWindowTitle(QStringLiteral("Enter complex expression"));
+    setWindowTitle(tr("Enter complex expression"));
     setFixedSize(372, 96);
 
-    Label1 = new QLabel(QStringLiteral("Enter complex expression"), this);
+    Label1 = new QLabel(tr("Enter complex expression"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     // The label takes the width its text needs; the field keeps its right
     // edge and starts after it.
@@ -46,22 +55,24 @@ TFormForEnterExpression::TFormForEnterExpression(QWidget* parent)
     EditExpression->setMaxLength(32767 * 1024); // no practical limit
     Label1->setBuddy(EditExpression);
 
-    Label2 = new QLabel(QStringLiteral("< For example: 123,34 + cos(12;5) / sqrt(sin(2,01) + cos(0,78)) >"), this);
+    // A longer example (another language's words) is drawn narrower, never cut.
+    Label2 = new TFitLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(4, 36, 364, 16);
     Label2->setAlignment(Qt::AlignCenter);
     QFont small = Label2->font();
     small.setPixelSize(10);
     Label2->setFont(small);
+    ShowExample();
 
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOk = new QPushButton(tr("OK"), this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
     ButtonOk->setGeometry(128, 62, 75, 25);
     ButtonOk->setDefault(true); // Enter in the field is OK
-    ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ButtonCancel = new QPushButton(tr("Cancel"), this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonCancel->setGeometry(208, 62, 75, 25);
-    ButtonHelp = new QPushButton(QStringLiteral("Help"), this);
+    ButtonHelp = new QPushButton(tr("Help"), this);
     ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
     ButtonHelp->setGeometry(288, 62, 75, 25);
 
@@ -77,6 +88,22 @@ void TFormForEnterExpression::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormActivate();
+}
+
+void TFormForEnterExpression::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ShowExample();
+    TWindowModalDialog::changeEvent(event);
+}
+
+void TFormForEnterExpression::ShowExample()
+{
+    // Typed as it stands, the example works: its numbers are written with
+    // the regional separator.
+    const QString example = QString::fromLatin1(kExample).replace(u',', QLocale().decimalPoint());
+    //: The example expression, between angle brackets, below the field.
+    Label2->setText(tr("< For example: %1 >").arg(example));
 }
 
 void TFormForEnterExpression::FormActivate()

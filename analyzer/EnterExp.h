@@ -25,7 +25,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormActivate();
+    // The example below the field, in the regional settings of the day.
+    void ShowExample();
 };

@@ -13,10 +13,11 @@
 
 namespace {
 
-const char* const kNotExpression = "This is not expression";
-const char* const kSyntaxError = "Syntax error";
-const char* const kExpectClose = "Except )";
-const char* const kTooDeep = "Expression too deeply nested";
+// ErrorText holds the English text; the window shows it translated.
+constexpr msg::Source kNotExpression = ZERKEL_MARK("CalcError", "This is not expression");
+constexpr msg::Source kSyntaxError = ZERKEL_MARK("CalcError", "Syntax error");
+constexpr msg::Source kExpectClose = ZERKEL_MARK("CalcError", "Except )");
+constexpr msg::Source kTooDeep = ZERKEL_MARK("CalcError", "Expression too deeply nested");
 
 // Parentheses and "^" operands each cost one recursion of the parser. Far
 // below what the stack holds, even with sanitizers, and far above anything
@@ -53,7 +54,7 @@ bool TAnalyzerClass::Evaluate()
     Expression = UpperCaseLetters(Expression);
     ReadToken();
     if (TokenText.empty()) {
-        ErrorText = kNotExpression;
+        ErrorText = kNotExpression.text;
         return false;
     }
     double value = 0;
@@ -153,7 +154,7 @@ void TAnalyzerClass::ParsePrimary(double& value)
         if (TokenText == ")")
             ReadToken();
         else
-            ErrorText = kExpectClose;
+            ErrorText = kExpectClose.text;
         return;
     }
     ParseNumber(value);
@@ -166,7 +167,7 @@ void TAnalyzerClass::ParseNumber(double& value)
         ReadToken();
         return;
     }
-    ErrorText = kSyntaxError;
+    ErrorText = kSyntaxError.text;
 }
 
 // ---- operations ---------------------------------------------------------------

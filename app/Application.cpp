@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Application.h"
 
-#include "platform/ui/Dialogs.h"
 #include "app/AppStyle.h"
+#include "app/Translations.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -131,6 +132,9 @@ void SetApplicationIdentity()
     // Ties the windows to the installed desktop entry (its icon and name in
     // the desktop's task switcher).
     QGuiApplication::setDesktopFileName(QStringLiteral(ZERKEL_APP_ID));
+    // The user's language, for everything the program will show or print.
+    if (QCoreApplication::instance())
+        InstallTranslations();
 }
 
 void SetUpApplication()

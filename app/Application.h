@@ -27,7 +27,8 @@ bool TerminationRequested();
 void RequestTermination(QWidget* mainWindow);
 
 // The application's name and version, and the desktop entry its windows
-// belong to. Needs no application object.
+// belong to; with an application object, the user's language too (before
+// any window is made).
 void SetApplicationIdentity();
 
 // The application's identity (above) and style, and the profile directory in the

@@ -11,21 +11,26 @@
 
 namespace {
 
-const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
-                               QStringLiteral("Print this help and end."));
-const QCommandLineOption kVersion({QStringLiteral("v"), QStringLiteral("version")},
-                                  QStringLiteral("Print the name and version and end."));
+// Described when the parser is set up, in the user's language.
+const QCommandLineOption kHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+const QCommandLineOption kVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+
+QCommandLineOption Described(QCommandLineOption option, const char* description)
+{
+    option.setDescription(QCoreApplication::translate("CommandLine", description));
+    return option;
+}
 
 // The toolkit's options come with one dash and whole words (-platform,
 // -reverse); read as bundles of one-letter options, "-stylesheet" would
 // contain -h.
 void Configure(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Desk, scientific and programmer's calculator that keeps each result in a pocket."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Desk, scientific and programmer's calculator that keeps each result in a pocket."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(kHelp);
-    parser.addOption(kVersion);
+    parser.addOption(Described(kHelp, QT_TRANSLATE_NOOP("CommandLine", "Print this help and end.")));
+    parser.addOption(Described(kVersion, QT_TRANSLATE_NOOP("CommandLine", "Print the name and version and end.")));
 }
 
 void Print(std::FILE* stream, const QString& text)
@@ -65,11 +70,13 @@ std::optional<int> CommandLine::RejectUnknown(const QStringList& arguments)
     if (!parser.parse(arguments))
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                    .arg(parser.positionalArguments().constFirst());
     if (error.isEmpty())
         return std::nullopt;
     const QString program =
         arguments.isEmpty() ? QStringLiteral("zerkel") : QFileInfo(arguments.constFirst()).fileName();
-    Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(program, error));
+    Print(stderr, QStringLiteral("%1: %2\n").arg(program, error) +
+                      QCoreApplication::translate("CommandLine", "Try '%1 --help'.").arg(program) + u'\n');
     return kUsageError;
 }

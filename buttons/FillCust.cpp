@@ -31,10 +31,13 @@ constexpr int kLabelGap = 4;
 constexpr int kEditRight = 260;
 
 constexpr AccessibleText kTexts[] = {
-    {"EditCaption", nullptr, "The text shown on the button"},
-    {"EditFormula", nullptr, "What the button calculates; the letter X stands for the number on the display"},
-    {"EditHint", nullptr, "The hint shown when the mouse rests on the button"},
-    {"ButtonHelp", nullptr, "Opens the help on customizing buttons"},
+    {"EditCaption", nullptr, QT_TRANSLATE_NOOP("TFormForFillCustomButton", "The text shown on the button")},
+    {"EditFormula", nullptr,
+     QT_TRANSLATE_NOOP("TFormForFillCustomButton",
+                       "What the button calculates; the letter X stands for the number on the display")},
+    {"EditHint", nullptr,
+     QT_TRANSLATE_NOOP("TFormForFillCustomButton", "The hint shown when the mouse rests on the button")},
+    {"ButtonHelp", nullptr, QT_TRANSLATE_NOOP("TFormForFillCustomButton", "Opens the help on customizing buttons")},
 };
 
 } // namespace
@@ -45,7 +48,7 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
       ButtonNumber(buttonNumber)
 {
     setObjectName(QStringLiteral("FormForFillCustomButton"));
-    setWindowTitle(QStringLiteral("Fill all fields"));
+    setWindowTitle(tr("Fill all fields"));
     setFixedSize(275, 155);
 
     Bevel1 = new QFrame(this);
@@ -53,35 +56,37 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Bevel1->setGeometry(6, 6, 263, 104);
 
-    const auto row = [this](const char* labelName, const char* caption, const char* editName, int top, QLabel*& label,
-                            QLineEdit*& edit) {
-        label = new QLabel(QString::fromLatin1(caption), this);
+    const auto row = [this](const char* labelName, const QString& caption, const char* editName, int top,
+                            QLabel*& label, QLineEdit*& edit) {
+        label = new QLabel(caption, this);
         label->setObjectName(QString::fromLatin1(labelName));
         label->setGeometry(kLabelLeft, top, kLabelWidth, 21);
         edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(editName));
         edit->setGeometry(0, top, 0, 21); // across, FitLabels places it
         edit->setMaxLength(kLongestField);
-        edit->setAccessibleName(QString::fromLatin1(caption));
+        edit->setAccessibleName(caption);
         label->setBuddy(edit);
         KeepOnOneLine(edit);
     };
-    row("Label1", "Caption", "EditCaption", 16, Label1, EditCaption);
-    row("Label2", "Formula", "EditFormula", 46, Label2, EditFormula);
-    row("Label3", "Hint", "EditHint", 76, Label3, EditHint);
+    row("Label1", tr("Caption"), "EditCaption", 16, Label1, EditCaption);
+    row("Label2", tr("Formula"), "EditFormula", 46, Label2, EditFormula);
+    row("Label3", tr("Hint"), "EditHint", 76, Label3, EditHint);
     FitLabels();
+    // What the fields propose becomes the button's stored caption and hint:
+    // the same words in every language.
     EditCaption->setText(QStringLiteral("Custom"));
     EditHint->setText(QStringLiteral("Custom"));
 
-    const auto button = [this](const char* name, const char* caption, int left) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    const auto button = [this](const char* name, const QString& caption, int left) {
+        auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(left, 120, 75, 25);
         return b;
     };
-    ButtonOk = button("ButtonOk", "OK", 18);
-    ButtonCancel = button("ButtonCancel", "Cancel", 100);
-    ButtonHelp = button("ButtonHelp", "Help", 182);
+    ButtonOk = button("ButtonOk", tr("OK"), 18);
+    ButtonCancel = button("ButtonCancel", tr("Cancel"), 100);
+    ButtonHelp = button("ButtonHelp", tr("Help"), 182);
     ButtonOk->setDefault(true);
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -27,6 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZERKEL_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The toolkit's own texts (standard buttons, the edit fields' menus) in the
+# user's language; without it they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 # What Debian asks of every package besides the program: the licence in
 # machine-readable form and the changelog, both in /usr/share/doc/zerkel.

@@ -34,7 +34,7 @@ void Run(const std::string& text, const std::string& separator, bool xDefined, d
             try {
                 ParseDecimal(a.ResultText, separator);
             } catch (const CalcError& e) {
-                Require(std::strcmp(e.what(), msg::kOverflow) == 0);
+                Require(std::strcmp(e.what(), msg::kOverflow.text) == 0);
             }
         } else {
             Require(a.ErrorText == "This is not expression" && a.ResultText.empty());

@@ -28,7 +28,8 @@ void Run(const std::string& text, const std::string& separator)
     try {
         value = ParseDecimal(text, separator);
     } catch (const CalcError& e) {
-        Require(std::strcmp(e.what(), msg::kOverflow) == 0 || std::strcmp(e.what(), msg::NotAFloat(text).c_str()) == 0);
+        Require(std::strcmp(e.what(), msg::kOverflow.text) == 0 ||
+                std::strcmp(e.what(), msg::NotAFloat(text).English().c_str()) == 0);
         return;
     }
     Require(std::isfinite(value));
@@ -38,7 +39,7 @@ void Run(const std::string& text, const std::string& separator)
         again = ParseDecimal(shown, separator);
     } catch (const CalcError& e) {
         // Rounding to 15 digits may take a value just past the largest double.
-        Require(std::strcmp(e.what(), msg::kOverflow) == 0 && std::fabs(value) > DBL_MAX / (1 + kFifteenDigits));
+        Require(std::strcmp(e.what(), msg::kOverflow.text) == 0 && std::fabs(value) > DBL_MAX / (1 + kFifteenDigits));
         return;
     }
     Require(std::fabs(again - value) <= std::fabs(value) * kFifteenDigits || std::fabs(value) < DBL_MIN);

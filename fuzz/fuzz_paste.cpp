@@ -4,8 +4,8 @@
 //
 // Input: one byte choosing the separator and radix, then the pasted text.
 #include "engine/Calculator.h"
-#include "engine/RecordedDisplay.h"
 #include "engine/NumberText.h"
+#include "engine/RecordedDisplay.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/CalcError.h"
 
@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool notANumber = message.size() > 1 && message.front() == '\'' &&
                                 message.find("' is not a valid floating point value") != std::string::npos;
         // Beyond 64-bit integers there is no hexadecimal, octal or binary text.
-        Require(notANumber || message == msg::kOverflow || (item != radix::kDecItem && message == msg::kInvalidOp));
+        Require(notANumber || message == msg::kOverflow.text ||
+                (item != radix::kDecItem && message == msg::kInvalidOp.text));
         return 0;
     }
     // The entry shows what was pasted, and reading the entry back in its
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         again = RadixTextToValue(calculator.EntryText, radix, separator);
     } catch (const CalcError& e) {
         // Only decimal can round to 15 digits past the largest double.
-        Require(radix == 10 && e.Message() == msg::kOverflow);
+        Require(radix == 10 && e.Message() == msg::kOverflow.text);
         return 0;
     }
     Require(ValueToRadixText(again, radix, separator) == calculator.EntryText);

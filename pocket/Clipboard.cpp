@@ -10,7 +10,7 @@
 namespace clipboard {
 namespace {
 
-const char* const kCannotOpen = "Cannot open clipboard";
+constexpr msg::Source kCannotOpen = ZERKEL_MARK("CalcError", "Cannot open clipboard");
 
 QClipboard& SystemClipboard()
 {

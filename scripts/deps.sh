@@ -17,6 +17,9 @@ packages=(
   libglib2.0-bin # gdbus: the calls a desktop makes to the running copy
   qt6-wayland xwayland weston sway wtype mutter python3 # Wayland desktops, headless
   fonts-dejavu-core
+  fonts-wqy-microhei # Japanese and Simplified Chinese captions in the whole-captions test
+  qt6-l10n-tools qt6-tools-dev # lupdate, lrelease and the CMake functions of the translations
+  qt6-translations-l10n # the toolkit's own texts (standard buttons, edit menus) in the user's language
   desktop-file-utils appstream groff-base man-db dpkg-dev lintian
   qt6-gtk-platformtheme gnome-themes-extra imagemagick
 )

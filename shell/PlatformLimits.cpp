@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 
 namespace {
 
@@ -13,6 +14,13 @@ namespace {
 // tray only" and "None".
 constexpr int kTrayOnlyItem = 1;
 constexpr int kNoneItem = 3;
+
+// Why something the current platform cannot do is not offered, as the user
+// reads it beside the control.
+QString Reason(const char* text)
+{
+    return QCoreApplication::translate("PlatformLimits", text);
+}
 
 void MarkUnavailable(QWidget* control, const QString& reason)
 {
@@ -28,10 +36,13 @@ void MarkUnavailable(QWidget* control, const QString& reason)
 void ShowPlatformLimits(TFormForPreferences* preferences, const desktop::Capabilities& platform)
 {
     if (!platform.KeepsWindowOnTop)
-        MarkUnavailable(preferences->CBAlwaysOnTop,
-                        desktop::UnavailableReason(QStringLiteral("which windows stay on top")));
+        MarkUnavailable(
+            preferences->CBAlwaysOnTop,
+            Reason(QT_TRANSLATE_NOOP("PlatformLimits", "Not available on Wayland: the desktop alone decides which "
+                                                       "windows stay on top.")));
     if (!platform.HidesTaskbarButton) {
-        const QString reason = desktop::UnavailableReason(QStringLiteral("which windows the taskbar shows"));
+        const QString reason = Reason(QT_TRANSLATE_NOOP(
+            "PlatformLimits", "Not available on Wayland: the desktop alone decides which windows the taskbar shows."));
         for (const int item : {kTrayOnlyItem, kNoneItem})
             MarkUnavailable(preferences->ShowIconItems->button(item), reason);
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Preferen.h"
-#include "shell/PreferencesControls.h"
 #include "shell/PlatformLimits.h"
+#include "shell/PreferencesControls.h"
 
 #include "platform/desktop/X11.h"
 #include "platform/ui/AccessibleText.h"
@@ -31,15 +31,21 @@ constexpr QSize kOuterSize(412, 379);
 constexpr QMargins kAssumedFrame(4, 4 + 19, 4, 4);
 
 constexpr AccessibleText kTexts[] = {
-    {"ButtonApply", nullptr, "Puts the settings into effect and keeps the dialog open"},
-    {"ButtonHelp", nullptr, "Opens the help on the options"},
-    {"PageControl1", "Pages", "The arrow keys switch between the pages"},
-    {"RadioGroupWindowSize0", nullptr, "The basic keypad only"},
-    {"RadioGroupWindowSize1", nullptr, "All keys, the pocket and the custom buttons"},
-    {"CBAlwaysOnTop", nullptr, "Keeps the calculator above other windows"},
-    {"ListViewButtons", "Custom buttons", "One row per custom button: its caption, hint and formula"},
-    {"ButtonEmpty", nullptr, "Clears the custom button selected in the list"},
-    {"ButtonEdit", nullptr, "Changes the caption, formula and hint of the custom button selected in the list"},
+    {"ButtonApply", nullptr,
+     QT_TRANSLATE_NOOP("TFormForPreferences", "Puts the settings into effect and keeps the dialog open")},
+    {"ButtonHelp", nullptr, QT_TRANSLATE_NOOP("TFormForPreferences", "Opens the help on the options")},
+    {"PageControl1", QT_TRANSLATE_NOOP("TFormForPreferences", "Pages"),
+     QT_TRANSLATE_NOOP("TFormForPreferences", "The arrow keys switch between the pages")},
+    {"RadioGroupWindowSize0", nullptr, QT_TRANSLATE_NOOP("TFormForPreferences", "The basic keypad only")},
+    {"RadioGroupWindowSize1", nullptr,
+     QT_TRANSLATE_NOOP("TFormForPreferences", "All keys, the pocket and the custom buttons")},
+    {"CBAlwaysOnTop", nullptr, QT_TRANSLATE_NOOP("TFormForPreferences", "Keeps the calculator above other windows")},
+    {"ListViewButtons", QT_TRANSLATE_NOOP("TFormForPreferences", "Custom buttons"),
+     QT_TRANSLATE_NOOP("TFormForPreferences", "One row per custom button: its caption, hint and formula")},
+    {"ButtonEmpty", nullptr, QT_TRANSLATE_NOOP("TFormForPreferences", "Clears the custom button selected in the list")},
+    {"ButtonEdit", nullptr,
+     QT_TRANSLATE_NOOP("TFormForPreferences",
+                       "Changes the caption, formula and hint of the custom button selected in the list")},
 };
 
 } // namespace
@@ -50,18 +56,18 @@ TFormForPreferences::TFormForPreferences(const PreferencesTarget& target, QWidge
       target_(target)
 {
     setObjectName(QStringLiteral("FormForPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     // A fixed size, since the controls keep their places: a window manager
     // then offers no maximise button.
     setFixedSize(kOuterSize.shrunkBy(kAssumedFrame));
 
     // Created in their tab order: the bottom row, then the pages.
-    ButtonOk2 = AddButton(this, "ButtonOk2", "&Ok", 8, 320, 75, 25);
-    ButtonCancel = AddButton(this, "ButtonCancel", "&Cancel", 96, 319, 75, 25);
-    ButtonApply = AddButton(this, "ButtonApply", "&Apply", 184, 320, 75, 25);
+    ButtonOk2 = AddButton(this, "ButtonOk2", tr("&Ok"), 8, 320, 75, 25);
+    ButtonCancel = AddButton(this, "ButtonCancel", tr("&Cancel"), 96, 319, 75, 25);
+    ButtonApply = AddButton(this, "ButtonApply", tr("&Apply"), 184, 320, 75, 25);
     ButtonApply->setEnabled(false);
-    ButtonHelp = AddButton(this, "ButtonHelp", "Help", 320, 320, 75, 25);
-    ButtonOk = AddButton(this, "ButtonOk", "ButtonOk", 264, 312, 41, 33);
+    ButtonHelp = AddButton(this, "ButtonHelp", tr("Help"), 320, 320, 75, 25);
+    ButtonOk = AddButton(this, "ButtonOk", QStringLiteral("ButtonOk"), 264, 312, 41, 33);
     ButtonOk->setFocusPolicy(Qt::NoFocus);
     ButtonOk->hide();
 

@@ -29,7 +29,7 @@ void TFormForPreferences::CreateCustomButtonsPage()
 {
     CustomButtons = new QWidget;
     CustomButtons->setObjectName(QStringLiteral("CustomButtons"));
-    PageControl1->addTab(CustomButtons, QStringLiteral("Customizing buttons"));
+    PageControl1->addTab(CustomButtons, tr("Customizing buttons"));
     ListViewButtons = new QTreeWidget(CustomButtons);
     ListViewButtons->setObjectName(QStringLiteral("ListViewButtons"));
     ListViewButtons->setGeometry(8, 8, 305, 257);
@@ -37,15 +37,15 @@ void TFormForPreferences::CreateCustomButtonsPage()
     ListViewButtons->setAllColumnsShowFocus(true);
     ListViewButtons->setSelectionMode(QAbstractItemView::SingleSelection);
     ListViewButtons->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListViewButtons->setHeaderLabels({QStringLiteral("Caption"), QStringLiteral("Hint"), QStringLiteral("Formula")});
+    ListViewButtons->setHeaderLabels({tr("Caption"), tr("Hint"), tr("Formula")});
     // Caption and hint share the width the formula column leaves.
     QHeaderView* header = ListViewButtons->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(kCaptionColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(kHintColumn, QHeaderView::Stretch);
     header->resizeSection(kFormulaColumn, kFormulaColumnWidth);
-    ButtonEmpty = AddButton(CustomButtons, "ButtonEmpty", "Empty", 320, 8, 65, 25);
-    ButtonEdit = AddButton(CustomButtons, "ButtonEdit", "Edit", 320, 40, 65, 25);
+    ButtonEmpty = AddButton(CustomButtons, "ButtonEmpty", tr("Empty"), 320, 8, 65, 25);
+    ButtonEdit = AddButton(CustomButtons, "ButtonEdit", tr("Edit"), 320, 40, 65, 25);
 }
 
 void TFormForPreferences::FillCustomButtonsPage()
@@ -72,7 +72,7 @@ QTreeWidgetItem* TFormForPreferences::SelectedRowOrWarn()
 {
     const QList<QTreeWidgetItem*> selected = ListViewButtons->selectedItems();
     if (selected.isEmpty()) {
-        dialogs::ShowWarning(QStringLiteral("Select row"));
+        dialogs::ShowWarning(tr("Select row"));
         return nullptr;
     }
     return selected.front();
@@ -101,7 +101,8 @@ void TFormForPreferences::ButtonEmptyClick()
     QTreeWidgetItem* row = SelectedRowOrWarn();
     if (!row)
         return;
-    // What a button missing from the file gets when the store is read.
+    // What a button missing from the file gets when the store is read: the
+    // stored words, the same in every language.
     const int i = ListViewButtons->indexOfTopLevelItem(row);
     row->setText(kCaptionColumn, QStringLiteral("Empty"));
     row->setText(kHintColumn, QStringLiteral("Hint") + QString::number(i));

@@ -13,10 +13,10 @@ namespace preferences {
 // writes -1 for true.
 constexpr std::int32_t kTrue = -1;
 
-inline QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+inline QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                               int height)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(left, top, width, height);
     return button;

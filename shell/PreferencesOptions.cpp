@@ -31,10 +31,10 @@ constexpr int kItemTextMargin = 2;
 // the items are named after the group with their index appended. The group
 // takes the place given, grown right and down where its title or an item
 // needs more room in the font of the day.
-QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const char* title, const QStringList& items, int left,
+QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items, int left,
                          int top, int width, int height, QButtonGroup*& group)
 {
-    auto* box = new QGroupBox(QString::fromLatin1(title), parent);
+    auto* box = new QGroupBox(title, parent);
     box->setObjectName(QString::fromLatin1(name));
     group = new QButtonGroup(box);
     group->setExclusive(true);
@@ -115,16 +115,16 @@ void TFormForPreferences::CreateOptionsPage()
 {
     Options = new QWidget;
     Options->setObjectName(QStringLiteral("Options"));
-    PageControl1->addTab(Options, QStringLiteral("Options"));
+    PageControl1->addTab(Options, tr("Options"));
     // Tab order: "Window size", "Show Zerkel In", "Always on top".
-    RadioGroupWindowSize = AddRadioGroup(Options, "RadioGroupWindowSize", "Window size",
-                                         {QStringLiteral("Show simple window"), QStringLiteral("Show full window")}, 8,
-                                         16, 185, 65, WindowSizeItems);
-    RadioGroupShowIcon = AddRadioGroup(Options, "RadioGroupShowIcon", "Show Zerkel In",
-                                       {QStringLiteral("Taskbar only"), QStringLiteral("System tray only"),
-                                        QStringLiteral("Both Taskbar and System Tray"), QStringLiteral("None")},
-                                       8, 168, 185, 89, ShowIconItems);
-    CBAlwaysOnTop = new QCheckBox(QStringLiteral("Always on top"), Options);
+    RadioGroupWindowSize =
+        AddRadioGroup(Options, "RadioGroupWindowSize", tr("Window size"),
+                      {tr("Show simple window"), tr("Show full window")}, 8, 16, 185, 65, WindowSizeItems);
+    RadioGroupShowIcon =
+        AddRadioGroup(Options, "RadioGroupShowIcon", tr("Show Zerkel In"),
+                      {tr("Taskbar only"), tr("System tray only"), tr("Both Taskbar and System Tray"), tr("None")}, 8,
+                      168, 185, 89, ShowIconItems);
+    CBAlwaysOnTop = new QCheckBox(tr("Always on top"), Options);
     CBAlwaysOnTop->setObjectName(QStringLiteral("CBAlwaysOnTop"));
     CBAlwaysOnTop->setGeometry(40, 112, 97, 17);
     CBAlwaysOnTop->resize(CBAlwaysOnTop->size().expandedTo(CBAlwaysOnTop->sizeHint()));

@@ -39,9 +39,4 @@ Capabilities CurrentCapabilities()
     return UnderXwayland(platform, x11::WindowManagerSupports("_NET_FRAME_EXTENTS"));
 }
 
-QString UnavailableReason(const QString& what)
-{
-    return QStringLiteral("Not available on Wayland: the desktop alone decides %1.").arg(what);
-}
-
 } // namespace desktop

@@ -31,8 +31,4 @@ Capabilities UnderXwayland(Capabilities platform, bool windowManagerAnnouncesFra
 // (WAYLAND_DISPLAY set) runs under Xwayland.
 Capabilities CurrentCapabilities();
 
-// Why something the current platform cannot do is not offered, as the user
-// reads it beside the control.
-QString UnavailableReason(const QString& what);
-
 } // namespace desktop

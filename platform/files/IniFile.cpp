@@ -16,7 +16,7 @@ namespace {
 
 [[noreturn]] void FailToWrite(const std::string& fileName)
 {
-    throw CalcError("Unable to write to " + fileName);
+    throw CalcError(msg::Text(ZERKEL_MARK("CalcError", "Unable to write to %1"), {fileName}));
 }
 
 // The text of the file before a write; a missing file is empty. A file we

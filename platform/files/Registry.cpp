@@ -14,12 +14,12 @@ namespace {
 
 [[noreturn]] void FailToGet(const std::string& name)
 {
-    throw CalcError("Failed to get data for '" + name + "'");
+    throw CalcError(msg::Text(ZERKEL_MARK("CalcError", "Failed to get data for '%1'"), {name}));
 }
 
 [[noreturn]] void FailToSet(const std::string& name)
 {
-    throw CalcError("Failed to set data for '" + name + "'");
+    throw CalcError(msg::Text(ZERKEL_MARK("CalcError", "Failed to set data for '%1'"), {name}));
 }
 
 // Reads the file in the one form every write keeps it in (see InOneForm), so
@@ -101,7 +101,7 @@ std::int32_t TRegistry::ReadInteger(const std::string& name) const
     case DwordData::Malformed:
         FailToGet(name);
     case DwordData::OtherType:
-        throw CalcError("Invalid data type for '" + name + "'");
+        throw CalcError(msg::Text(ZERKEL_MARK("CalcError", "Invalid data type for '%1'"), {name}));
     }
     return static_cast<std::int32_t>(value);
 }

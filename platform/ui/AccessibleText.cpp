@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/AccessibleText.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 QWidget* FindControl(QWidget* window, const QString& object)
@@ -17,17 +18,19 @@ QWidget* FindControl(QWidget* window, const QString& object)
     return nullptr;
 }
 
-void ApplyAccessibleTexts(QWidget* window, std::span<const AccessibleText> table)
+void ApplyAccessibleTexts(QWidget* window, std::span<const AccessibleText> table, const char* context)
 {
+    if (!context)
+        context = window->metaObject()->className();
     for (const AccessibleText& text : table) {
         QWidget* control = FindControl(window, QString::fromLatin1(text.object));
         Q_ASSERT_X(control, "ApplyAccessibleTexts", text.object);
         if (!control)
             continue;
         if (text.name)
-            control->setAccessibleName(QString::fromUtf8(text.name));
+            control->setAccessibleName(QCoreApplication::translate(context, text.name));
         if (text.description)
-            control->setAccessibleDescription(QString::fromUtf8(text.description));
+            control->setAccessibleDescription(QCoreApplication::translate(context, text.description));
     }
 }
 

@@ -9,7 +9,9 @@
 class QWidget;
 
 // What a screen reader says for one control of a window, found by its object
-// name. The name is left to the toolkit where it already says the right thing:
+// name. The texts are English source texts, marked for the translation tools
+// in the context of the window's class (QT_TRANSLATE_NOOP("TFormMain", ...)),
+// and shown translated. The name is left to the toolkit where it already says the right thing:
 // a button or check box is named by its caption, a label by its current text
 // (so the display is always read with the number it shows now).
 struct AccessibleText {
@@ -19,9 +21,9 @@ struct AccessibleText {
 };
 
 // Gives the controls of `window` named in the table their accessible name and
-// description. Controls of other windows parented to it (dialogs) are not
-// searched.
-void ApplyAccessibleTexts(QWidget* window, std::span<const AccessibleText> table);
+// description, translated in the context (by default the window's class
+// name). Controls of other windows parented to it (dialogs) are not searched.
+void ApplyAccessibleTexts(QWidget* window, std::span<const AccessibleText> table, const char* context = nullptr);
 
 // Chains the keyboard focus through the controls of `window` with these
 // object names, in this order.

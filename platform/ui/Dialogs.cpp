@@ -2,6 +2,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -45,11 +46,11 @@ QString IconName(Kind kind)
 {
     switch (kind) {
     case Kind::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("Dialogs", "Warning");
     case Kind::Confirm:
-        return QStringLiteral("Question");
+        return QCoreApplication::translate("Dialogs", "Question");
     default:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("Dialogs", "Error");
     }
 }
 
@@ -92,12 +93,12 @@ bool Show(Message message, const QString& plainText)
         icon->setAccessibleName(IconName(message.kind));
     QPushButton* yes = nullptr;
     if (message.kind == Kind::Confirm) {
-        yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        yes = box.addButton(QCoreApplication::translate("Dialogs", "&Yes"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QCoreApplication::translate("Dialogs", "&No"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
     } else {
-        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
     }
     if (message.kind != Kind::AppError) {
         // Word-wrapped to at most half the screen's width, centred on the screen.
@@ -137,22 +138,22 @@ QString AppErrorText(const QString& message)
 
 void ShowAppError(const QString& message)
 {
-    Show({Kind::AppError, QStringLiteral("Zerkel"), AppErrorText(message)}, message);
+    Show({Kind::AppError, QCoreApplication::translate("Dialogs", "Zerkel"), AppErrorText(message)}, message);
 }
 
 void ShowError(const QString& text)
 {
-    Show({Kind::Error, QStringLiteral("Error"), text}, text);
+    Show({Kind::Error, QCoreApplication::translate("Dialogs", "Error"), text}, text);
 }
 
 void ShowWarning(const QString& text)
 {
-    Show({Kind::Warning, QStringLiteral("Warning"), text}, text);
+    Show({Kind::Warning, QCoreApplication::translate("Dialogs", "Warning"), text}, text);
 }
 
 bool Confirm(const QString& text)
 {
-    return Show({Kind::Confirm, QStringLiteral("Confirm"), text}, text);
+    return Show({Kind::Confirm, QCoreApplication::translate("Dialogs", "Confirm"), text}, text);
 }
 
 } // namespace dialogs

@@ -2,8 +2,10 @@
 #include "platform/ui/ErrorGuard.h"
 
 #include "platform/CalcError.h"
+#include "platform/ui/CoreMessage.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <new>
@@ -13,9 +15,9 @@ void RunGuarded(const std::function<void()>& body)
     try {
         body();
     } catch (const CalcError& error) {
-        dialogs::ShowAppError(QString::fromStdString(error.Message()));
+        dialogs::ShowAppError(ShownMessage(error));
     } catch (const std::bad_alloc&) {
-        dialogs::ShowAppError(QStringLiteral("Out of memory"));
+        dialogs::ShowAppError(QCoreApplication::translate("CalcError", "Out of memory"));
     } catch (const std::exception& error) {
         dialogs::ShowAppError(QString::fromUtf8(error.what()));
     }

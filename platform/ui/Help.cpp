@@ -17,7 +17,9 @@
 namespace help {
 namespace {
 
-const QString kHelpFileName = QStringLiteral("Zerkel.html");
+// The English help; another language's is "Zerkel_" + its code + ".html".
+const QString kHelpBaseName = QStringLiteral("Zerkel");
+const QString kHelpSuffix = QStringLiteral(".html");
 // Where an installed program finds its data, seen from its own directory.
 const QString kInstalledHelpDir = QStringLiteral(ZERKEL_HELP_DIR_FROM_BIN);
 
@@ -25,6 +27,12 @@ Viewer& CurrentViewer()
 {
     static Viewer viewer;
     return viewer;
+}
+
+QStringList& Languages()
+{
+    static QStringList languages;
+    return languages;
 }
 
 QString& ProgramDirectoryOverride()
@@ -86,12 +94,23 @@ QString FindHelpFile()
 {
     const QString programDir =
         ProgramDirectoryOverride().isEmpty() ? QCoreApplication::applicationDirPath() : ProgramDirectoryOverride();
-    for (const QString& dir : {programDir, QDir(programDir).filePath(kInstalledHelpDir)}) {
-        const QFileInfo info(QDir(dir).filePath(kHelpFileName));
-        if (info.isFile())
-            return info.canonicalFilePath();
+    QStringList names;
+    for (const QString& language : Languages())
+        names << kHelpBaseName + u'_' + language + kHelpSuffix;
+    names << kHelpBaseName + kHelpSuffix;
+    for (const QString& name : names) {
+        for (const QString& dir : {programDir, QDir(programDir).filePath(kInstalledHelpDir)}) {
+            const QFileInfo info(QDir(dir).filePath(name));
+            if (info.isFile())
+                return info.canonicalFilePath();
+        }
     }
     return {};
+}
+
+void SetLanguages(const QStringList& languages)
+{
+    Languages() = languages;
 }
 
 void SetViewer(Viewer viewer)
@@ -114,7 +133,7 @@ void ShowHelp(const QString& keyword)
     else if (!file.isEmpty())
         shown = ShowInWindow(file, anchor);
     if (!shown)
-        dialogs::ShowError(QStringLiteral("Unable to activate help"));
+        dialogs::ShowError(QCoreApplication::translate("Help", "Unable to activate help"));
 }
 
 void CloseHelp()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,9 +24,14 @@ void CloseHelp();
 QString TopicAnchor(const QString& keyword);
 
 // Where the help file is looked for: beside the executable, then the
-// installed share directory; never the current directory. Empty when it is
-// in neither.
+// installed share directory; never the current directory. The help in the
+// first of the user's languages that has one (Zerkel_de.html), else the
+// English Zerkel.html. Empty when there is none.
 QString FindHelpFile();
+
+// The user's languages, best first ("de_DE", "de"); none: English. The
+// program sets them as it starts, from the same candidates as its texts.
+void SetLanguages(const QStringList& languages);
 
 // Stands in for the help window (tests); returns whether it could show the
 // topic. An empty viewer restores the real window.

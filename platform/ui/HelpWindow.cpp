@@ -4,8 +4,11 @@
 #include "platform/ui/Help.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -24,7 +27,43 @@ constexpr double kMaxScreenShare = 0.9;
 
 const QString kContentsKeyword = QStringLiteral("Zerkel");
 
+// The help's decimal numbers are written with a comma, each in a span of
+// this class, and shown with the separator of the regional settings.
+const QString kDecimalClass = QStringLiteral("dec");
+
+// Reads the help's pages with their numbers as WithRegionalSeparator writes them.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type == QTextDocument::HtmlResource && resource.isValid())
+            return WithRegionalSeparator(resource.typeId() == QMetaType::QString
+                                             ? resource.toString()
+                                             : QString::fromUtf8(resource.toByteArray()),
+                                         QLocale().decimalPoint());
+        return resource;
+    }
+};
+
 } // namespace
+
+QString WithRegionalSeparator(const QString& html, const QString& separator)
+{
+    static const QRegularExpression number(QStringLiteral("(<span class=\"%1\">)([^<]*)(</span>)").arg(kDecimalClass));
+    QString out;
+    qsizetype done = 0;
+    for (auto it = number.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(html).mid(done, m.capturedStart(2) - done);
+        out += m.captured(2).replace(u',', separator);
+        done = m.capturedEnd(2);
+    }
+    out += QStringView(html).mid(done);
+    return out;
+}
 
 bool HasTopic(const QString& file, const QString& anchor)
 {
@@ -42,37 +81,41 @@ bool HasTopic(const QString& file, const QString& anchor)
     return false;
 }
 
+// The window's words are filed under "HelpWindow" (the class's own tr()
+// would look under its namespace's name).
 HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Zerkel Help"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Zerkel Help"));
     // Reading the help never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Browser = new QTextBrowser(this);
+    Browser = new HelpBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpBrowser"));
-    Browser->setAccessibleName(QStringLiteral("Help topic"));
+    Browser->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help topic"));
     setCentralWidget(Browser);
 
-    auto* bar = addToolBar(QStringLiteral("Navigation"));
+    auto* bar = addToolBar(QCoreApplication::translate("HelpWindow", "Navigation"));
     bar->setObjectName(QStringLiteral("HelpNavigation"));
     bar->setMovable(false);
-    QAction* contents = bar->addAction(QStringLiteral("Contents"), this, &HelpWindow::ShowContents);
+    QAction* contents =
+        bar->addAction(QCoreApplication::translate("HelpWindow", "Contents"), this, &HelpWindow::ShowContents);
     contents->setObjectName(QStringLiteral("HelpContents"));
-    contents->setToolTip(QStringLiteral("Shows the list of topics"));
-    QAction* back = bar->addAction(QStringLiteral("Back"), Browser, &QTextBrowser::backward);
+    contents->setToolTip(QCoreApplication::translate("HelpWindow", "Shows the list of topics"));
+    QAction* back = bar->addAction(QCoreApplication::translate("HelpWindow", "Back"), Browser, &QTextBrowser::backward);
     back->setObjectName(QStringLiteral("HelpBack"));
-    back->setToolTip(QStringLiteral("Goes back to the topic shown before"));
+    back->setToolTip(QCoreApplication::translate("HelpWindow", "Goes back to the topic shown before"));
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     connect(Browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction* forward = bar->addAction(QStringLiteral("Forward"), Browser, &QTextBrowser::forward);
+    QAction* forward =
+        bar->addAction(QCoreApplication::translate("HelpWindow", "Forward"), Browser, &QTextBrowser::forward);
     forward->setObjectName(QStringLiteral("HelpForward"));
-    forward->setToolTip(QStringLiteral("Goes forward again to the topic left with Back"));
+    forward->setToolTip(QCoreApplication::translate("HelpWindow", "Goes forward again to the topic left with Back"));
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
     connect(Browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    auto* close = new QAction(QStringLiteral("Close"), this);
+    auto* close = new QAction(QCoreApplication::translate("HelpWindow", "Close"), this);
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);

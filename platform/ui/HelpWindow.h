@@ -8,6 +8,10 @@ class QTextBrowser;
 
 namespace help {
 
+// The help's HTML with every number of a <span class="dec"> written with
+// this decimal separator instead of the comma it is written with.
+QString WithRegionalSeparator(const QString& html, const QString& separator);
+
 // Whether the help file can be read and holds a topic at this anchor, as the
 // help window's browser understands the file.
 bool HasTopic(const QString& file, const QString& anchor);

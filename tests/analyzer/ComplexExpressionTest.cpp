@@ -5,7 +5,11 @@
 #include "analyzer/EnterExp.h"
 #include "platform/ui/Help.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -197,6 +201,47 @@ TEST_F(ComplexExpression, HelpButtonOpensTheFunctionsTopic)
     Press({"pocket"});
     help::SetViewer({});
     EXPECT_EQ(anchor, "mathematical-functions");
+}
+
+// The example under the field is written with the regional separator and
+// follows a change of it; typed as it stands, the calculator takes it.
+TEST_F(ComplexExpression, TheExampleWorksAsItStandsInEveryRegion)
+{
+    struct Case {
+        QLocale locale;
+        const char* example;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "123.34 + cos(12;5) / sqrt(sin(2.01) + cos(0.78))"},
+        {QLocale(QLocale::German, QLocale::Germany), "123,34 + cos(12;5) / sqrt(sin(2,01) + cos(0,78))"},
+    };
+    const QString prefix = QStringLiteral("< For example: ");
+    const QString suffix = QStringLiteral(" >");
+    QStringList results;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        Press({"Clear"}); // no number of the other separator left on display
+        QLocale::setDefault(c.locale);
+        for (QWidget* w :
+             {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->findChild<TFormForEnterExpression*>())}) {
+            QEvent change(QEvent::LocaleChange);
+            QApplication::sendEvent(w, &change);
+        }
+        AnswerNextModal([&](QWidget* window) {
+            auto* dialog = qobject_cast<TFormForEnterExpression*>(window);
+            ASSERT_NE(dialog, nullptr);
+            const QString shown = dialog->Label2->text();
+            EXPECT_EQ(shown, prefix + QString::fromLatin1(c.example) + suffix);
+            dialog->EditExpression->setText(shown.mid(prefix.size(), shown.size() - prefix.size() - suffix.size()));
+            dialog->ButtonOk->click();
+        });
+        Press({"pocket"});
+        EXPECT_EQ(TakeMessages(), QStringList());
+        results << display();
+    }
+    // The same value in both, each with its own separator.
+    EXPECT_EQ(QString(results[0]).replace(u'.', u','), results[1]);
+    EXPECT_TRUE(results[1].startsWith(QLatin1String("124,"))) << results[1].toStdString();
 }
 
 } // namespace
