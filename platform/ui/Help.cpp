@@ -82,16 +82,21 @@ QString TopicAnchor(const QString& keyword)
     return keyword.toLower().replace(u' ', u'-');
 }
 
-QString FindHelpFile()
+QString FindProgramFile(const QString& fileName)
 {
     const QString programDir =
         ProgramDirectoryOverride().isEmpty() ? QCoreApplication::applicationDirPath() : ProgramDirectoryOverride();
     for (const QString& dir : {programDir, QDir(programDir).filePath(kInstalledHelpDir)}) {
-        const QFileInfo info(QDir(dir).filePath(kHelpFileName));
+        const QFileInfo info(QDir(dir).filePath(fileName));
         if (info.isFile())
             return info.canonicalFilePath();
     }
     return {};
+}
+
+QString FindHelpFile()
+{
+    return FindProgramFile(kHelpFileName);
 }
 
 void SetViewer(Viewer viewer)

@@ -22,9 +22,12 @@ void CloseHelp();
 // becomes "customizing-buttons".
 QString TopicAnchor(const QString& keyword);
 
-// Where the help file is looked for: beside the executable, then the
-// installed share directory; never the current directory. Empty when it is
-// in neither.
+// Where a file the program brings with it (its help, its licence) is looked
+// for: beside the executable, then the installed share directory; never the
+// current directory. Empty when it is in neither.
+QString FindProgramFile(const QString& fileName);
+
+// The help file, looked for so.
 QString FindHelpFile();
 
 // Stands in for the help window (tests); returns whether it could show the
@@ -32,7 +35,7 @@ QString FindHelpFile();
 using Viewer = std::function<bool(const QString& file, const QString& anchor)>;
 void SetViewer(Viewer viewer);
 
-// Looks for the help as if the program ran from this directory (tests); an
+// Looks for the program's files as if it ran from this directory (tests); an
 // empty directory restores the executable's own.
 void SetProgramDirectory(const QString& directory);
 
