@@ -99,9 +99,9 @@ void ShowLicense()
     }
     if (!window->ShowFile(FindLicenseFile())) {
         delete window.data();
-        dialogs::ShowError(QCoreApplication::translate(
-            "license", "The license text is not installed with the program. The GNU General Public License is "
-                       "published at https://www.gnu.org/licenses/"));
+        dialogs::ShowError(
+            LicenseWindow::tr("The license text is not installed with the program. The GNU General Public License is "
+                              "published at https://www.gnu.org/licenses/"));
     }
 }
 
