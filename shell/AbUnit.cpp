@@ -39,6 +39,7 @@ constexpr QRect kOKPlace(112, 0, 75, 25);
 constexpr int kOKGap = 7;
 constexpr int kBottomMargin = 6;
 
+const QString kVersion = QStringLiteral("1.1");
 const QString kIconFile = QStringLiteral(":/icons/zerkel.svg");
 const QString kLicenseLink = QStringLiteral("#license");
 
@@ -63,7 +64,7 @@ TAboutDlg::TAboutDlg(QWidget* owner)
     ProductName = new QLabel(QStringLiteral("Zerkel"), this);
     ProductName->setObjectName(QStringLiteral("ProductName"));
 
-    Version = new QLabel(tr("Version %1").arg(QStringLiteral("1.1")), this);
+    Version = new QLabel(tr("Version %1").arg(kVersion), this);
     Version->setObjectName(QStringLiteral("Version"));
 
     Copyright = new QLabel(tr("Copyright \u00a9 2026 The Zerkel developers"), this);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/GuiTest.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/LicenseWindow.h"
 #include "shell/AbUnit.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -98,6 +100,29 @@ TEST_F(AboutBox, ShowsTheProgramAndItsLegalNoticesInItsDesignedPlace)
     });
     EXPECT_EQ(ShowAboutBox(form.get()), QDialog::Accepted);
     EXPECT_TRUE(shown.isNull()) << "the box is freed when it closes";
+}
+
+// The link is drawn in a colour that reads on the box also in a dark look,
+// whose link colour (the toolkit's blue) would not.
+TEST_F(AboutBox, TheLinkReadsInADarkLook)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    QApplication::setPalette(dark);
+    {
+        TAboutDlg box(form.get());
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        const QImage link = box.LicenseLink->grab().toImage();
+        const QColor background = box.palette().color(QPalette::Window);
+        double best = 1;
+        for (int y = 0; y < link.height(); ++y)
+            for (int x = 0; x < link.width(); ++x)
+                best = std::max(best, TContrast::Ratio(link.pixelColor(x, y), background));
+        EXPECT_GE(best, 4.5);
+    }
+    QApplication::setPalette(saved);
 }
 
 // The licence text as installed beside the help, from the box's link, by
