@@ -21,16 +21,52 @@ QCommandLineOption Described(QCommandLineOption option, const char* description)
     return option;
 }
 
+// The options the toolkit takes out of the command line as it starts (its
+// application objects and its X11 platform), with a value or without one. The
+// first look lets them pass, so that only what nobody takes is refused there.
+const char* const kToolkitOptionsWithValue[] = {"platform",
+                                                "platformpluginpath",
+                                                "platformtheme",
+                                                "plugin",
+                                                "qwindowgeometry",
+                                                "qwindowicon",
+                                                "qwindowtitle",
+                                                "session",
+                                                "style",
+                                                "stylesheet",
+                                                "qmljsdebugger",
+                                                "display",
+                                                "geometry",
+                                                "title",
+                                                "icon",
+                                                "name",
+                                                "visual"};
+const char* const kToolkitFlags[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
+
+enum class Toolkit { Passes, TakenOut };
+
 // The toolkit's options come with one dash and whole words (-platform,
 // -reverse); read as bundles of one-letter options, "-stylesheet" would
 // contain -h.
-void Configure(QCommandLineParser& parser)
+void Configure(QCommandLineParser& parser, Toolkit toolkit)
 {
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "Desk, scientific and programmer's calculator that keeps each result in a pocket."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(Described(kHelp, QT_TRANSLATE_NOOP("CommandLine", "Print this help and end.")));
     parser.addOption(Described(kVersion, QT_TRANSLATE_NOOP("CommandLine", "Print the name and version and end.")));
+    if (toolkit == Toolkit::TakenOut)
+        return;
+    for (const char* name : kToolkitOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : kToolkitFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
 void Print(std::FILE* stream, const QString& text)
@@ -39,17 +75,34 @@ void Print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
+// What is wrong with the command line, or nothing.
+QString Fault(QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (!parser.parse(arguments))
+        return parser.errorText();
+    if (!parser.positionalArguments().isEmpty())
+        return QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+            .arg(parser.positionalArguments().constFirst());
+    return {};
+}
+
+int Refuse(const QStringList& arguments, const QString& fault)
+{
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("zerkel") : QFileInfo(arguments.constFirst()).fileName();
+    Print(stderr, QStringLiteral("%1: %2\n").arg(program, fault) +
+                      QCoreApplication::translate("CommandLine", "Try '%1 --help'.").arg(program) + u'\n');
+    return CommandLine::kUsageError;
+}
+
 } // namespace
 
 std::optional<int> CommandLine::AnswerRequest(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    Configure(parser);
-    // Options this look does not know are left for the second look, once the
-    // toolkit has taken its own; a fault in ours (a value after --version)
-    // is reported there too.
-    if (!parser.parse(arguments) && parser.unknownOptionNames().isEmpty())
-        return std::nullopt;
+    Configure(parser, Toolkit::Passes);
+    if (const QString fault = Fault(parser, arguments); !fault.isEmpty())
+        return Refuse(arguments, fault);
     if (parser.isSet(kHelp)) {
         Print(stdout, parser.helpText());
         return EXIT_SUCCESS;
@@ -65,18 +118,8 @@ std::optional<int> CommandLine::AnswerRequest(const QStringList& arguments)
 std::optional<int> CommandLine::RejectUnknown(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    Configure(parser);
-    QString error;
-    if (!parser.parse(arguments))
-        error = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
-        error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                    .arg(parser.positionalArguments().constFirst());
-    if (error.isEmpty())
-        return std::nullopt;
-    const QString program =
-        arguments.isEmpty() ? QStringLiteral("zerkel") : QFileInfo(arguments.constFirst()).fileName();
-    Print(stderr, QStringLiteral("%1: %2\n").arg(program, error) +
-                      QCoreApplication::translate("CommandLine", "Try '%1 --help'.").arg(program) + u'\n');
-    return kUsageError;
+    Configure(parser, Toolkit::TakenOut);
+    if (const QString fault = Fault(parser, arguments); !fault.isEmpty())
+        return Refuse(arguments, fault);
+    return std::nullopt;
 }

@@ -14,14 +14,17 @@ public:
     static constexpr int kUsageError = 1;
 
     // Looked at before the toolkit starts, with only a core application, so
-    // that --help and --version work without a display. Prints the usage or
-    // the version on standard output and returns the exit status when one of
-    // them is asked for; otherwise nothing happens (options this look does
-    // not know may still be the toolkit's).
+    // that --help, --version and a wrong option are answered alike with and
+    // without a display. Prints the usage or the version on standard output,
+    // or what is wrong on standard error, and returns the exit status (0, or
+    // kUsageError); nothing when the program is to start. The toolkit's own
+    // options pass here and are taken out as it starts.
     static std::optional<int> AnswerRequest(const QStringList& arguments);
 
     // Looked at once the toolkit has taken its own options out: whatever is
-    // left must be ours. Prints what is wrong on standard error and returns
-    // kUsageError; nothing when all is well.
+    // left must be ours (an option of the toolkit that the platform in use
+    // does not take, -display on Wayland, say, is left over too). Prints what
+    // is wrong on standard error and returns kUsageError; nothing when all is
+    // well.
     static std::optional<int> RejectUnknown(const QStringList& arguments);
 };

@@ -13,8 +13,8 @@
 
 int main(int argc, char** argv)
 {
-    // --help and --version are answered before the toolkit looks for a
-    // display, so they work where there is none.
+    // --help, --version and a wrong option are answered before the toolkit
+    // looks for a display, so they work alike where there is none.
     if (argc > 1) {
         QCoreApplication core(argc, argv);
         SetApplicationIdentity();

@@ -108,27 +108,26 @@ QList<QColor> TCaptionColours::FaceColours(const QPushButton* button)
     return PaintedFace(button, button->palette());
 }
 
-TCaptionColours::Ratios TCaptionColours::LightRatios(const QColor& colour, const QPushButton* button)
+double TCaptionColours::LightLookBest(const QColor& colour, const QPushButton* button)
 {
     const QList<QColor> faces = PaintedFace(button, LightPalette());
-    Ratios light{21, 1};
-    for (const QColor& face : faces) {
-        light.worst = std::min(light.worst, TContrast::Ratio(colour, face));
-        light.best = std::max(light.best, TContrast::Ratio(colour, face));
-    }
-    return light;
+    const QColor shown = TContrast::Readable(colour, faces, TContrast::kMinimumRatio);
+    double best = 1;
+    for (const QColor& face : faces)
+        best = std::max(best, TContrast::Ratio(shown, face));
+    return best;
 }
 
 QColor TCaptionColours::Shown(const QColor& colour, const QPushButton* button)
 {
-    // A colour as readable as on the light look stays as it is; otherwise its
-    // tint must be as readable on every face as the colour is on the light
-    // look's best.
+    // On light faces the colour itself where it reads, else the nearest
+    // darker shade of it that does. On dark faces the nearest lighter shade
+    // that reads as well on every face as the light look's shade does on its
+    // best.
     const QList<QColor> faces = FaceColours(button);
-    const Ratios light = LightRatios(colour, button);
-    if (TContrast::WorstRatio(colour, faces) >= std::max(TContrast::kMinimumRatio, light.worst))
-        return colour;
-    return TContrast::Readable(colour, faces, std::max(TContrast::kMinimumRatio, light.best));
+    if (!TContrast::AreDark(faces))
+        return TContrast::Readable(colour, faces, TContrast::kMinimumRatio);
+    return TContrast::Readable(colour, faces, std::max(TContrast::kMinimumRatio, LightLookBest(colour, button)));
 }
 
 void TCaptionColours::Add(QPushButton* button, const QColor& colour, const QString& pictureFile)

@@ -14,9 +14,9 @@ class QPushButton;
 class QWidget;
 
 // Keeps the captions of buttons in their own colours wherever those are
-// readable on the face the style paints, and in a tint of the same colour
-// where they are not (a dark desktop theme, say). Recomputed whenever the
-// palette changes.
+// readable on the face the style paints, and in the nearest shade of the same
+// hue that is where they are not: darker on a light face, lighter on a dark
+// one (a dark desktop theme, say). Recomputed whenever the palette changes.
 class TCaptionColours : public QObject {
     Q_OBJECT
 public:
@@ -44,12 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Ratios {
-        double worst;
-        double best;
-    };
-    // The contrast of the colour on the faces of the light look.
-    static Ratios LightRatios(const QColor& colour, const QPushButton* button);
+    // The contrast of the colour as the light look shows it on the best of
+    // the light look's faces.
+    static double LightLookBest(const QColor& colour, const QPushButton* button);
 
     struct Caption {
         QPointer<QPushButton> button;

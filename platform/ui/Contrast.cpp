@@ -40,14 +40,19 @@ double TContrast::WorstRatio(const QColor& colour, const QList<QColor>& faces)
     return worst;
 }
 
+bool TContrast::AreDark(const QList<QColor>& faces)
+{
+    double faceLuminance = 0;
+    for (const QColor& face : faces)
+        faceLuminance = std::max(faceLuminance, Luminance(face));
+    return faceLuminance < kDarkFaceLuminance;
+}
+
 QColor TContrast::Readable(const QColor& colour, const QList<QColor>& faces, double ratio)
 {
     if (faces.isEmpty() || WorstRatio(colour, faces) >= ratio)
         return colour;
-    double faceLuminance = 0;
-    for (const QColor& face : faces)
-        faceLuminance = std::max(faceLuminance, Luminance(face));
-    const bool lighten = faceLuminance < kDarkFaceLuminance;
+    const bool lighten = AreDark(faces);
 
     const QColor hsl = colour.toHsl();
     // Black, white and greys have no hue: their tints are greys.

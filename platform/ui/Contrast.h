@@ -10,8 +10,9 @@
 // readable on a given face.
 class TContrast {
 public:
-    // Below this ratio small text is hard to read for many people.
-    static constexpr double kMinimumRatio = 3.0;
+    // Below this ratio text is hard to read for many people: the guidelines'
+    // level for text of ordinary size, which key captions are.
+    static constexpr double kMinimumRatio = 4.5;
     // The lightest and darkest tint a caption may take (HSL lightness): paler
     // or darker than this a coloured caption reads as plain white or black.
     static constexpr double kPalestLightness = 0.95;
@@ -23,6 +24,9 @@ public:
     static double Ratio(const QColor& first, const QColor& second);
     // The smallest ratio of the colour against any of the faces (21 for none).
     static double WorstRatio(const QColor& colour, const QList<QColor>& faces);
+
+    // Whether the faces are dark: a text on them reads better the lighter it is.
+    static bool AreDark(const QList<QColor>& faces);
 
     // The colour itself when it reaches the ratio against every face;
     // otherwise the nearest tint of its hue and saturation that does, made

@@ -90,22 +90,25 @@ QString TopicAnchor(const QString& keyword)
     return keyword.toLower().replace(u' ', u'-');
 }
 
-QString FindHelpFile()
+QString FindProgramFile(const QString& fileName)
 {
     const QString programDir =
         ProgramDirectoryOverride().isEmpty() ? QCoreApplication::applicationDirPath() : ProgramDirectoryOverride();
-    QStringList names;
-    for (const QString& language : Languages())
-        names << kHelpBaseName + u'_' + language + kHelpSuffix;
-    names << kHelpBaseName + kHelpSuffix;
-    for (const QString& name : names) {
-        for (const QString& dir : {programDir, QDir(programDir).filePath(kInstalledHelpDir)}) {
-            const QFileInfo info(QDir(dir).filePath(name));
-            if (info.isFile())
-                return info.canonicalFilePath();
-        }
+    for (const QString& dir : {programDir, QDir(programDir).filePath(kInstalledHelpDir)}) {
+        const QFileInfo info(QDir(dir).filePath(fileName));
+        if (info.isFile())
+            return info.canonicalFilePath();
     }
     return {};
+}
+
+QString FindHelpFile()
+{
+    for (const QString& language : Languages()) {
+        if (const QString found = FindProgramFile(kHelpBaseName + u'_' + language + kHelpSuffix); !found.isEmpty())
+            return found;
+    }
+    return FindProgramFile(kHelpBaseName + kHelpSuffix);
 }
 
 void SetLanguages(const QStringList& languages)

@@ -23,10 +23,13 @@ void CloseHelp();
 // becomes "customizing-buttons".
 QString TopicAnchor(const QString& keyword);
 
-// Where the help file is looked for: beside the executable, then the
-// installed share directory; never the current directory. The help in the
-// first of the user's languages that has one (Zerkel_de.html), else the
-// English Zerkel.html. Empty when there is none.
+// Where a file the program brings with it (its help, its licence) is looked
+// for: beside the executable, then the installed share directory; never the
+// current directory. Empty when it is in neither.
+QString FindProgramFile(const QString& fileName);
+
+// The help in the first of the user's languages that has one
+// (Zerkel_de.html), else the English Zerkel.html, looked for so.
 QString FindHelpFile();
 
 // The user's languages, best first ("de_DE", "de"); none: English. The
@@ -38,7 +41,7 @@ void SetLanguages(const QStringList& languages);
 using Viewer = std::function<bool(const QString& file, const QString& anchor)>;
 void SetViewer(Viewer viewer);
 
-// Looks for the help as if the program ran from this directory (tests); an
+// Looks for the program's files as if it ran from this directory (tests); an
 // empty directory restores the executable's own.
 void SetProgramDirectory(const QString& directory);
 

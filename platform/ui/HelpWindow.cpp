@@ -2,9 +2,11 @@
 #include "platform/ui/HelpWindow.h"
 
 #include "platform/ui/Help.h"
+#include "platform/ui/HelpColours.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -94,6 +96,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
     Browser->setObjectName(QStringLiteral("HelpBrowser"));
     Browser->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help topic"));
     setCentralWidget(Browser);
+    ApplyColours();
+    Browser->installEventFilter(this);
 
     auto* bar = addToolBar(QCoreApplication::translate("HelpWindow", "Navigation"));
     bar->setObjectName(QStringLiteral("HelpNavigation"));
@@ -143,6 +147,24 @@ bool HelpWindow::ShowTopic(const QString& file, const QString& anchor)
     raise();
     activateWindow();
     return true;
+}
+
+void HelpWindow::ApplyColours()
+{
+    Browser->document()->setDefaultStyleSheet(StyleSheetFor(Browser->palette()));
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The desktop has changed its look (to its dark theme, say): once the
+    // browser has its new palette, the topic shown is laid out again in the
+    // colours of the new look.
+    if (watched == Browser && event->type() == QEvent::PaletteChange) {
+        ApplyColours();
+        if (!Browser->source().isEmpty())
+            Browser->reload();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void HelpWindow::ShowContents()

@@ -29,8 +29,13 @@ public:
 
     QTextBrowser* browser() const { return Browser; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowContents();
+    // Works the help's colours out for the palette the browser shows it in.
+    void ApplyColours();
 
     QTextBrowser* Browser = nullptr;
     QString File;

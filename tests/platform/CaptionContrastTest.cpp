@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every keypad caption, the display and the pocket stay readable in the light
-// and in a dark look: read from the painted pixels, so a colour that is set
-// but never painted is caught.
+// Every keypad caption, the display and the pocket are readable as text must
+// be (4.5:1) in the light and in a dark look, each caption in its own hue:
+// read from the painted pixels, so a colour that is set but never painted is
+// caught.
 #include "common/GuiTest.h"
+#include "platform/KeyImage.h"
+#include "platform/Looks.h"
 #include "platform/ui/CaptionColours.h"
 #include "platform/ui/Contrast.h"
-#include "platform/KeyImage.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,6 +21,8 @@
 
 namespace {
 
+// The contrast ordinary text needs, by the web accessibility guidelines.
+constexpr double kTextRatio = 4.5;
 constexpr int kSettleRounds = 3;
 constexpr int kSettleMs = 30;
 
@@ -42,20 +46,6 @@ const std::vector<KeyColour>& KeyColours()
         {"black", QColor(0, 0, 0), {24}},
     };
     return table;
-}
-
-// A dark look of the kind desktop themes have: light text on dark grey.
-QPalette DarkPalette()
-{
-    QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
-    const QColor text(238, 238, 236);
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText})
-        dark.setColor(role, text);
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
-    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    return dark;
 }
 
 // Hue difference in degrees, around the circle.
@@ -104,7 +94,7 @@ protected:
         PaintedCaption painted = ReadCaption(Key(n)->grab().toImage());
         if (Key(n)->icon().isNull())
             return painted;
-        EXPECT_GE(painted.ratio, TContrast::kMinimumRatio) << "picture of key " << n << " as painted";
+        EXPECT_GE(painted.ratio, kTextRatio) << "picture of key " << n << " as painted";
         painted.caption = Ink(n);
         painted.ratio = TContrast::Ratio(painted.caption, painted.face);
         return painted;
@@ -169,18 +159,23 @@ protected:
             for (int n : colour.keys) {
                 SCOPED_TRACE(QStringLiteral("key %1 (%2)").arg(n).arg(colour.name).toStdString());
                 const PaintedCaption& shown = now.at(n);
-                EXPECT_GE(shown.ratio, TContrast::kMinimumRatio);
+                EXPECT_GE(shown.ratio, kTextRatio);
                 // Only the palest tint allowed may fall short of the light
                 // look's contrast: nothing of its hue would do better.
                 const bool palest = shown.caption.toHsl().lightnessF() >= TContrast::kPalestLightness - 0.01;
                 if (!palest) {
                     EXPECT_GE(shown.ratio, light.at(n).ratio - 0.05) << shown.caption.name().toStdString();
                 }
-                if (colour.colour.toHsl().hslSaturationF() > 0) {
-                    EXPECT_LE(HueDistance(shown.caption, colour.colour), 6) << shown.caption.name().toStdString();
-                    EXPECT_GT(shown.caption.toHsl().hslSaturationF(), 0.5) << "the colour is lost";
-                }
+                ExpectSameHue(shown.caption, colour.colour);
             }
+        }
+    }
+
+    static void ExpectSameHue(const QColor& shown, const QColor& designed)
+    {
+        if (designed.toHsl().hslSaturationF() > 0) {
+            EXPECT_LE(HueDistance(shown, designed), 6) << shown.name().toStdString();
+            EXPECT_GT(shown.toHsl().hslSaturationF(), 0.5) << "the colour is lost";
         }
     }
 
@@ -190,37 +185,53 @@ protected:
         auto* display = form->findChild<QLabel*>(QStringLiteral("Display"));
         display->setText(QStringLiteral("8888888888"));
         const PaintedCaption number = ReadCaption(display->grab().toImage(), 0);
-        EXPECT_GE(number.ratio, TContrast::kMinimumRatio) << "display";
+        EXPECT_GE(number.ratio, kTextRatio) << "display";
 
         auto* pocket = form->findChild<QTreeWidget*>(QStringLiteral("ListViewPocket"));
         auto* row = new QTreeWidgetItem(pocket, {QStringLiteral("8888"), QStringLiteral("8888+8888")});
         const QRect rowRect = pocket->visualItemRect(row);
         const QImage rows = pocket->viewport()->grab(rowRect).toImage();
         const PaintedCaption text = ReadCaption(rows, 0);
-        EXPECT_GE(text.ratio, TContrast::kMinimumRatio) << "pocket";
+        EXPECT_GE(text.ratio, kTextRatio) << "pocket";
         std::printf("display %.2f:1, pocket %.2f:1\n", number.ratio, text.ratio);
     }
 
     QPalette saved;
 };
 
-TEST_F(CaptionContrast, LightLookPaintsTheColoursThemselves)
+// Each caption in its own colour where that reads as text on the light face;
+// a colour too pale for it (the reds, the olive) in the nearest darker shade
+// of its hue that does.
+TEST_F(CaptionContrast, LightLookPaintsEachColourOrItsReadableShade)
 {
     UsePalette(TCaptionColours::LightPalette());
     const auto light = PaintAll();
     Report("light", light);
+    int shaded = 0;
     for (const KeyColour& colour : KeyColours()) {
         for (int n : colour.keys) {
             SCOPED_TRACE(QStringLiteral("key %1 (%2)").arg(n).arg(colour.name).toStdString());
-            EXPECT_GE(light.at(n).ratio, TContrast::kMinimumRatio);
-            // Pictures may differ by the rounding of their smoothed pixels.
-            EXPECT_LE(std::abs(light.at(n).caption.red() - colour.colour.red()) +
-                          std::abs(light.at(n).caption.green() - colour.colour.green()) +
-                          std::abs(light.at(n).caption.blue() - colour.colour.blue()),
-                      Key(n)->icon().isNull() ? 0 : 3)
-                << light.at(n).caption.name().toStdString();
+            const PaintedCaption& painted = light.at(n);
+            EXPECT_GE(painted.ratio, kTextRatio) << painted.caption.name().toStdString();
+            if (TContrast::Ratio(colour.colour, painted.face) >= kTextRatio) {
+                // Pictures may differ by the rounding of their smoothed pixels.
+                EXPECT_LE(std::abs(painted.caption.red() - colour.colour.red()) +
+                              std::abs(painted.caption.green() - colour.colour.green()) +
+                              std::abs(painted.caption.blue() - colour.colour.blue()),
+                          Key(n)->icon().isNull() ? 0 : 3)
+                    << painted.caption.name().toStdString();
+                continue;
+            }
+            ++shaded;
+            ExpectSameHue(painted.caption, colour.colour);
+            EXPECT_LT(painted.caption.lightnessF(), colour.colour.lightnessF()) << "darker";
+            // Darkened only as far as it needs on the face's darkest colour,
+            // not to black.
+            EXPECT_LT(TContrast::WorstRatio(painted.caption, TCaptionColours::FaceColours(Key(n))), kTextRatio * 1.05)
+                << painted.caption.name().toStdString();
         }
     }
+    EXPECT_GT(shaded, 0) << "no caption needed a darker shade: the case is not tested";
     ExpectDisplayAndPocketReadable();
 }
 
@@ -233,10 +244,12 @@ TEST_F(CaptionContrast, DarkLookTintsEveryCaptionReadable)
     UsePalette(DarkPalette());
     ExpectReadableLike(light);
     ExpectDisplayAndPocketReadable();
-    // And back: the light look shows the colours themselves again.
+    // And back: the light look shows the same colours as before again.
     UsePalette(TCaptionColours::LightPalette());
-    for (const KeyColour& colour : KeyColours())
-        EXPECT_EQ(Painted(colour.keys.front()).caption.name(), colour.colour.name()) << colour.name;
+    for (const KeyColour& colour : KeyColours()) {
+        const int n = colour.keys.front();
+        EXPECT_EQ(Painted(n).caption.name(), light.at(n).caption.name()) << colour.name;
+    }
     EXPECT_EQ(Key(17)->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
 }
 

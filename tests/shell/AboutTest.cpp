@@ -1,14 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/GuiTest.h"
+#include "platform/ui/Contrast.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/LicenseWindow.h"
 #include "shell/AbUnit.h"
 
+#include "ZerkelConfig.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -28,7 +40,7 @@ int OpaqueColours(const QPixmap& pixmap)
 
 using AboutBox = GuiTest;
 
-TEST_F(AboutBox, ShowsTheProgramInItsDesignedPlace)
+TEST_F(AboutBox, ShowsTheProgramAndItsLegalNoticesInItsDesignedPlace)
 {
     QPointer<TAboutDlg> shown;
     AnswerNextModal([&](QWidget* window) {
@@ -38,20 +50,44 @@ TEST_F(AboutBox, ShowsTheProgramInItsDesignedPlace)
         shown = box;
         EXPECT_EQ(box->windowTitle(), "About");
         EXPECT_EQ(box->parentWidget(), form.get());
-        EXPECT_EQ(box->size(), QSize(302, 119));
+        EXPECT_EQ(box->width(), 302);
         EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "fixed border";
         EXPECT_EQ(box->frameGeometry().topLeft(), QPoint(323, 234));
 
-        EXPECT_EQ(box->Bevel1->geometry(), QRect(6, 4, 289, 77));
-        EXPECT_NE(box->Bevel1->frameShape(), QFrame::NoFrame);
-        EXPECT_EQ(box->ProductName->text(), "Zerkel for Windows 95/NT/98");
-        EXPECT_EQ(box->ProductName->pos(), QPoint(56, 8));
+        // The name and version, and nothing of another platform.
+        EXPECT_EQ(box->ProductName->text(), "Zerkel");
         EXPECT_EQ(box->Version->text(), "Version 1.1");
-        EXPECT_EQ(box->Version->pos(), QPoint(120, 24));
-        EXPECT_TRUE(box->Bevel1->geometry().contains(box->ProductName->geometry()));
-        EXPECT_TRUE(box->Bevel1->geometry().contains(box->Version->geometry()));
+        EXPECT_EQ(box->ProductName->y(), 8);
+        EXPECT_EQ(box->Version->y(), 24);
+        // What the GPL asks an interactive program to show.
+        EXPECT_EQ(box->Copyright->text(), "Copyright \u00a9 2026 The Zerkel developers");
+        const QString notice = box->LicenseNotice->text();
+        for (const char* part : {"ABSOLUTELY NO WARRANTY", "free software", "GNU General Public License",
+                                 "version 3 or (at your option) any later version"})
+            EXPECT_TRUE(notice.contains(QLatin1String(part))) << part;
+        EXPECT_TRUE(box->LicenseLink->text().contains(QStringLiteral("Read the license")));
+
+        // Everything in the frame, in sight and clear of each other; OK under it.
+        EXPECT_EQ(box->Bevel1->geometry().topLeft(), QPoint(6, 4));
+        EXPECT_EQ(box->Bevel1->width(), 289);
+        EXPECT_NE(box->Bevel1->frameShape(), QFrame::NoFrame);
+        const QList<QWidget*> inside = {box->ProgramIcon, box->ProductName,   box->Version,
+                                        box->Copyright,   box->LicenseNotice, box->LicenseLink};
+        for (QWidget* w : inside) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(box->Bevel1->geometry().contains(w->geometry()));
+            for (QWidget* other : inside) {
+                if (other != w) {
+                    EXPECT_FALSE(w->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+                }
+            }
+        }
         EXPECT_EQ(box->OKButton->text(), "OK");
-        EXPECT_EQ(box->OKButton->geometry(), QRect(112, 88, 75, 25));
+        EXPECT_EQ(box->OKButton->size(), QSize(75, 25));
+        EXPECT_EQ(box->OKButton->x(), 112);
+        EXPECT_GT(box->OKButton->y(), box->Bevel1->geometry().bottom());
+        EXPECT_TRUE(box->rect().contains(box->OKButton->geometry()));
         EXPECT_EQ(QApplication::focusWidget(), box->OKButton);
 
         // The application's picture, drawn for real.
@@ -59,13 +95,135 @@ TEST_F(AboutBox, ShowsTheProgramInItsDesignedPlace)
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(32, 32));
         EXPECT_GE(OpaqueColours(picture), 3);
-        EXPECT_TRUE(box->Bevel1->geometry().contains(box->ProgramIcon->geometry()));
-        EXPECT_FALSE(box->ProgramIcon->geometry().intersects(box->ProductName->geometry()));
 
         QTest::mouseClick(box->OKButton, Qt::LeftButton);
     });
     EXPECT_EQ(ShowAboutBox(form.get()), QDialog::Accepted);
     EXPECT_TRUE(shown.isNull()) << "the box is freed when it closes";
+}
+
+// The link is drawn in a colour that reads on the box also in a dark look,
+// whose link colour (the toolkit's blue) would not.
+TEST_F(AboutBox, TheLinkReadsInADarkLook)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    QApplication::setPalette(dark);
+    {
+        TAboutDlg box(form.get());
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        const QImage link = box.LicenseLink->grab().toImage();
+        const QColor background = box.palette().color(QPalette::Window);
+        double best = 1;
+        for (int y = 0; y < link.height(); ++y)
+            for (int x = 0; x < link.width(); ++x)
+                best = std::max(best, TContrast::Ratio(link.pixelColor(x, y), background));
+        EXPECT_GE(best, 4.5);
+    }
+    QApplication::setPalette(saved);
+}
+
+// The licence text as installed beside the help, from the box's link, by
+// mouse and by keyboard; without it, the user is told where it is published.
+class AboutLicense : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+        help::SetProgramDirectory(root.filePath(QStringLiteral("bin")));
+    }
+    void TearDown() override
+    {
+        license::CloseLicense();
+        help::SetProgramDirectory({});
+        GuiTest::TearDown();
+    }
+
+    // The licence windows open now.
+    static QList<license::LicenseWindow*> LicenseWindows()
+    {
+        QList<license::LicenseWindow*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<license::LicenseWindow*>(w); window && window->isVisible())
+                shown << window;
+        return shown;
+    }
+
+    static void ClickLink(TAboutDlg* box)
+    {
+        // On the link's first letters.
+        QTest::mouseClick(box->LicenseLink, Qt::LeftButton, {}, QPoint(4, box->LicenseLink->height() / 2));
+    }
+
+    // Opens the About box, follows its link as `follow` does, and closes it.
+    void FollowLink(const std::function<void(TAboutDlg*)>& follow)
+    {
+        AnswerNextModal([&](QWidget* window) {
+            auto* box = qobject_cast<TAboutDlg*>(window);
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            follow(box);
+            box->accept();
+        });
+        EXPECT_EQ(ShowAboutBox(form.get()), QDialog::Accepted);
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(AboutLicense, TheLinkShowsTheInstalledLicenseText)
+{
+    QFile source(QStringLiteral(ZERKEL_LICENSE_SOURCE));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray text = source.readAll();
+    ASSERT_TRUE(text.contains("GNU GENERAL PUBLIC LICENSE"));
+    const QString installed = QDir(root.path()).filePath(QStringLiteral("bin/") + ZERKEL_HELP_DIR_FROM_BIN);
+    ASSERT_TRUE(QDir().mkpath(installed));
+    ASSERT_TRUE(QFile::copy(source.fileName(), QDir(installed).filePath(QStringLiteral("LICENSE"))));
+
+    struct Case {
+        const char* how;
+        std::function<void(TAboutDlg*)> follow;
+    };
+    const Case cases[] = {
+        {"mouse", ClickLink},
+        {"keyboard",
+         [](TAboutDlg* box) {
+             QTest::keyClick(box->OKButton, Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), box->LicenseLink);
+             QTest::keyClick(box->LicenseLink, Qt::Key_Return);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        QString shownText;
+        FollowLink([&](TAboutDlg* box) {
+            c.follow(box);
+            const QList<license::LicenseWindow*> windows = LicenseWindows();
+            ASSERT_EQ(windows.size(), 1);
+            shownText = windows.front()->text()->toPlainText();
+            EXPECT_TRUE(box->isVisible()) << "the box stays open beside the licence";
+        });
+        EXPECT_EQ(shownText, QString::fromUtf8(text));
+        EXPECT_TRUE(TakeMessages().isEmpty());
+        // The text stays readable after the box has closed.
+        EXPECT_EQ(LicenseWindows().size(), 1);
+        license::CloseLicense();
+    }
+}
+
+TEST_F(AboutLicense, WithoutTheLicenseTextTheUserIsToldWhereItIsPublished)
+{
+    FollowLink(ClickLink);
+    const QStringList messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("https://www.gnu.org/licenses/")))
+        << messages.front().toStdString();
+    EXPECT_TRUE(LicenseWindows().isEmpty());
 }
 
 TEST_F(AboutBox, EnterAndTheCloseBoxCloseItEscDoesNothing)

@@ -2,7 +2,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix and checks that every file lands
 # where a Linux desktop looks for it, that nothing else is installed, and that
-# the help lies where the installed program looks for it.
+# the help and the licence text lie where the installed program looks for them.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -21,6 +21,7 @@ set(hicolor ${DATADIR}/icons/hicolor)
 set(expected
   ${BINDIR}/zerkel
   ${DATADIR}/zerkel/Zerkel.html
+  ${DATADIR}/zerkel/LICENSE
   ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
   ${hicolor}/scalable/apps/${APP_ID}.svg
@@ -47,6 +48,13 @@ set(help ${PREFIX}/${BINDIR}/${HELP_DIR_FROM_BIN}/Zerkel.html)
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${HELP_SOURCE} ${help} RESULT_VARIABLE differs)
 if(NOT differs EQUAL 0)
   fail("the help is not where the installed program looks: ${help}")
+endif()
+
+# The licence text lies beside the help, where the About box looks for it.
+set(license ${PREFIX}/${BINDIR}/${HELP_DIR_FROM_BIN}/LICENSE)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${LICENSE_SOURCE} ${license} RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+  fail("the licence text is not where the installed program looks: ${license}")
 endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ICON_SOURCE} ${PREFIX}/${hicolor}/scalable/apps/${APP_ID}.svg

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line as a user meets it: --help and --version answer on standard
 # output without a display and without a window; anything unknown is an error
-# with a non-zero exit. Every option the help lists is in the manual page.
+# with exit status 1, with a display or without one. Every option the help
+# lists is in the manual page.
 #   command_line.sh <zerkel> <manual page source>
 source "$(dirname "$0")/../desktop/lib/session.sh"
 exe="$1"
@@ -25,9 +26,10 @@ run_headless()
 }
 
 # A request that is answered: exit 0, the expected text on standard output,
-# nothing on standard error.
+# nothing on standard error. The toolkit's own options pass on the way.
 for case in "--help|^Usage: " "-h|^Usage: " "--version|^Zerkel [0-9]+\.[0-9]+" "-v|^Zerkel [0-9]+\.[0-9]+" \
-    "-platform xcb --version|^Zerkel [0-9]"; do
+    "-platform xcb --version|^Zerkel [0-9]" "-reverse -style Fusion --help|^Usage: " \
+    "--platformtheme gtk3 -qwindowtitle T -v|^Zerkel [0-9]"; do
     args="${case%%|*}" pattern="${case#*|}"
     read -ra argv <<<"$args"
     run_headless "${argv[@]}"
@@ -45,14 +47,23 @@ for option in $(grep -Eo -- '--[a-z][a-z-]*' "$out" | sort -u); do
     grep -q -- "${option//-/\\\\-}" "$man_page" || fail "the manual page does not document $option"
 done
 
-# What the program does not know is refused before any window opens; the
-# offscreen platform stands in for a display so the toolkit can start.
-for args in "--bogus" "-x" "some-file.txt" "--version=3"; do
+# What the program does not know is refused before anything needs a display:
+# exit status 1 and the same message on standard error with no display at all
+# as with one (the offscreen platform stands in for it), and nothing on
+# standard output.
+for args in "--foo" "--bogus" "-x" "some-file.txt" "--version=3" "-reverse --foo" "-platform offscreen stray"; do
     read -ra argv <<<"$args"
+    run_headless "${argv[@]}"
+    headless_status=$status headless_err="$(cat "$err")" headless_out="$(cat "$out")"
     status=0
-    env -u DISPLAY QT_QPA_PLATFORM=offscreen timeout 20 "$exe" "${argv[@]}" >"$out" 2>"$err" || status=$?
-    if ((status == 0 || status >= 124)) || ! grep -q "Try 'zerkel --help'" "$err" || [[ -s $out ]]; then
-        fail "zerkel $args: exit $status, stdout '$(head -c 200 "$out")', stderr '$(head -c 300 "$err")'"
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 20 "$exe" "${argv[@]}" >"$out" 2>"$err" ||
+        status=$?
+    if ((status != 1)) || ! grep -q "Try 'zerkel --help'" "$err" || [[ -s $out ]]; then
+        fail "zerkel $args (offscreen): exit $status, stdout '$(head -c 200 "$out")', stderr '$(head -c 300 "$err")'"
+    fi
+    if ((headless_status != status)) || [[ $headless_err != "$(cat "$err")" || -n $headless_out ]]; then
+        fail "zerkel $args without a display: exit $headless_status, stdout '${headless_out:0:200}'," \
+            "stderr '${headless_err:0:300}' (with one: exit $status)"
     fi
 done
 

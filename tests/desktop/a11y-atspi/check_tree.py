@@ -394,7 +394,9 @@ def menus_and_about(app, main, ours):
     if about is None:
         return
     check_names(about, "About box", ours)
-    check(any(n.name == "Zerkel for Windows 95/NT/98" for n in walk(about)), "the About box reads the product name")
+    check(any(n.name == "Zerkel" and n.getRoleName() == "label" for n in walk(about)),
+          "the About box reads the product name")
+    check(any("NO WARRANTY" in n.name for n in walk(about)), "the About box reads the licence notice")
     keys("Return")
     gone(app, "About")
     wait_for("the main window to be active again", lambda: main.getState().contains(pyatspi.STATE_ACTIVE))

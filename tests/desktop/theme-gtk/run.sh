@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a test of the key captions' look under the desktop's own platform
+# Runs tests of the key captions' and the help's look under the desktop's own platform
 # theme (GTK) with its dark theme, on a virtual display.
 #   run.sh <test program> [test options...]
 source "$(dirname "$0")/../lib/session.sh"
