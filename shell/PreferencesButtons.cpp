@@ -103,7 +103,7 @@ void TFormForPreferences::ButtonEmptyClick()
         return;
     // What a button missing from the file gets when the store is read.
     const int i = ListViewButtons->indexOfTopLevelItem(row);
-    row->setText(kCaptionColumn, QStringLiteral("Empty"));
+    row->setText(kCaptionColumn, QString::fromLatin1(kEmptyCaption));
     row->setText(kHintColumn, QStringLiteral("Hint") + QString::number(i));
     row->setText(kFormulaColumn, QString());
     ButtonApply->setEnabled(true);
