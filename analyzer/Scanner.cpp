@@ -43,8 +43,7 @@ namespace {
 
 // The evaluator's names of the rows, in the rows' order; the rows with a
 // name that is a word come first.
-template <typename Row, std::size_t N>
-void FillNames(std::array<std::string, N>& names, std::span<const Row> rows)
+template <typename Row, std::size_t N> void FillNames(std::array<std::string, N>& names, std::span<const Row> rows)
 {
     for (std::size_t i = 0; i < N; ++i)
         names[i] = rows[i].wordName;

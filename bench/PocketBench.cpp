@@ -5,8 +5,8 @@
 #include "platform/files/Profile.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 

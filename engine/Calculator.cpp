@@ -9,7 +9,6 @@
 #include "engine/TextUnits.h"
 #include "platform/CalcError.h"
 
-
 TCalculator::TCalculator(TCalcDisplay& display) : Display_(display)
 {
     Reset();

@@ -135,8 +135,8 @@ template <typename Row, std::size_t N> constexpr bool WordsLead(const Row (&rows
 static_assert(WordsLead(kFunctions, kFunctionNameCount));
 static_assert(WordsLead(kOperators, kOperatorWordCount));
 
-template <typename Row, std::size_t N> const Row* Find(const Row (&rows)[N], const char* Row::*name,
-                                                        std::string_view wanted)
+template <typename Row, std::size_t N>
+const Row* Find(const Row (&rows)[N], const char* Row::*name, std::string_view wanted)
 {
     for (const Row& row : rows)
         if (row.*name && wanted == row.*name)

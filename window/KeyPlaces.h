@@ -30,8 +30,8 @@ struct KeyPlace {
     int n;               // the command the button runs
     const char* caption; // empty: a picture button
     int left, top, width, height;
-    Caption colour;           // of the caption, or of the picture
-    const char* picture;      // the picture's resource, or nullptr
+    Caption colour;                    // of the caption, or of the picture
+    const char* picture;               // the picture's resource, or nullptr
     const char* spokenName = nullptr;  // nullptr: the caption
     const char* description = nullptr; // nullptr: the name says it all
     const char* tooltip = nullptr;     // a picture key's; nullptr: its spoken name
