@@ -115,7 +115,7 @@ void TCalculator::ExecuteCommand(const commands::Command& command, double x)
     // AND ...) would otherwise fail every later command, "Clear" included.
     const bool clearing = name == "Clear";
     if (!PendingApplied && !PendingOperator.empty() && !clearing)
-        ApplyPendingOperator(command, x);
+        ApplyPendingOperator(name, x);
 
     if (command.binary) {
         Accumulator = DisplayTextToValue(EntryText);
@@ -141,15 +141,18 @@ void TCalculator::ExecuteCommand(const commands::Command& command, double x)
         PendingOperator = level.SavedOperator;
         Accumulator = level.SavedAccumulator;
         PendingApplied = false;
-        if (!PendingOperator.empty())
-            ApplyPendingOperator(commands::Row(commands::IndexOf(PendingOperator)), v);
+        if (!PendingOperator.empty()) {
+            // The operator field then shows the outer operator's name.
+            const std::string outer = PendingOperator;
+            ApplyPendingOperator(outer, v);
+        }
         --ParenDepth;
     }
 
     Display_.ShowStatus(HistoryText);
 }
 
-void TCalculator::ApplyPendingOperator(const commands::Command& command, double x)
+void TCalculator::ApplyPendingOperator(const std::string& caption, double x)
 {
     using namespace numeric;
     const Ext A = Accumulator;
@@ -183,7 +186,7 @@ void TCalculator::ApplyPendingOperator(const commands::Command& command, double 
     }
 
     PendingOperator.clear();
-    Display_.ShowOperator(command.name);
+    Display_.ShowOperator(caption);
     PendingApplied = true;
     EntryInProgress = false;
 }

@@ -50,8 +50,9 @@ public:
     // A click on keypad button n.
     void Press(int n);
     void ExecuteCommand(const commands::Command& command, double x);
-    // command: the one being executed; its name is shown as the operator.
-    void ApplyPendingOperator(const commands::Command& command, double x);
+    // caption: what the operator field shows afterwards, the name of the
+    // command being executed (or of the outer operator when a level closes).
+    void ApplyPendingOperator(const std::string& caption, double x);
     void ApplyFunction(const commands::Command& command, double X);
     // What a function key computes of X, in the current angle unit.
     double FunctionValue(const numeric::UnaryFunction& f, double X) const;
