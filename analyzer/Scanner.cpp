@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace {
@@ -38,11 +39,22 @@ bool IsSymbol(char c)
 
 } // namespace
 
-TAnalyzerClass::TAnalyzerClass(std::string separator)
-    : FunctionNames{"ROUND",  "SIN",   "COS", "TAN", "CTAN", "LG",   "LN",   "EXP",   "ARCSIN", "ARCCOS",
-                    "ARCTAN", "ARCCT", "LOG", "ABS", "SINH", "COSH", "TANH", "CTANH", "SQRT"},
-      OperatorWords{"OR", "XOR", "AND", "MOD"}, separator_(std::move(separator))
+namespace {
+
+// The evaluator's names of the rows, in the rows' order; the rows with a
+// name that is a word come first.
+template <typename Row, std::size_t N> void FillNames(std::array<std::string, N>& names, std::span<const Row> rows)
 {
+    for (std::size_t i = 0; i < N; ++i)
+        names[i] = rows[i].wordName;
+}
+
+} // namespace
+
+TAnalyzerClass::TAnalyzerClass(std::string separator) : separator_(std::move(separator))
+{
+    FillNames(FunctionNames, numeric::UnaryFunctions());
+    FillNames(OperatorWords, numeric::BinaryOperators());
 }
 
 namespace {
@@ -144,7 +156,7 @@ void TAnalyzerClass::ReadToken()
         }
         if (c == 'X' && XDefined) {
             ++Position;
-            TokenText = DecimalText(XValue, separator_);
+            TokenText = numeric::DecimalText(XValue, separator_);
             TokenKind = tkNumber;
             return;
         }

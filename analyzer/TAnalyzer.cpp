@@ -24,9 +24,6 @@ constexpr msg::Source kTooDeep = ZERKEL_MARK("CalcError", "Expression too deeply
 // typed by hand.
 constexpr int kMaxNesting = 256;
 
-// The operator each of OperatorWords ("OR", "XOR", "AND", "MOD") stands for.
-constexpr BitOperator kWordOperators[] = {BitOperator::Or, BitOperator::Xor, BitOperator::And, BitOperator::Mod};
-
 } // namespace
 
 // Counts one level of nesting for as long as it lives, and refuses the level
@@ -60,7 +57,7 @@ bool TAnalyzerClass::Evaluate()
     double value = 0;
     ParseLogical(value);
     // Tokens left over are ignored: "2 3" is 2.
-    ResultText = DecimalText(value, separator_);
+    ResultText = numeric::DecimalText(value, separator_);
     return true;
 }
 
@@ -163,7 +160,7 @@ void TAnalyzerClass::ParsePrimary(double& value)
 void TAnalyzerClass::ParseNumber(double& value)
 {
     if (TokenKind == tkNumber) {
-        value = ParseDecimal(TokenText, separator_);
+        value = numeric::ParseDecimal(TokenText, separator_);
         ReadToken();
         return;
     }
@@ -174,27 +171,13 @@ void TAnalyzerClass::ParseNumber(double& value)
 
 void TAnalyzerClass::ApplyOperation(const std::string& name, double& left, double right)
 {
-    const Ext l = left;
-    const Ext r = right;
+    using namespace numeric;
     Ext result = 0;
-
-    if (name == "+") {
-        result = Add(l, r);
-    } else if (name == "-") {
-        result = Sub(l, r);
-    } else if (name == "*") {
-        result = Mul(l, r);
-    } else if (name == "/") {
-        result = Div(l, r);
-    } else if (name == "^") {
-        result = Power(l, r);
-    } else if (const auto word = std::find(OperatorWords.begin(), OperatorWords.end(), name);
-               word != OperatorWords.end()) {
-        result = ApplyBitOperator(kWordOperators[word - OperatorWords.begin()], l, r);
-    } else if (const UnaryFunction* function = WordFunction(name)) {
-        result = function->compute(r);
-    } else {
+    if (const BinaryOperator* op = WordOperator(name))
+        result = op->compute(left, right);
+    else if (const UnaryFunction* function = WordFunction(name))
+        result = function->compute(right);
+    else
         return; // not an operation: the value stays
-    }
     left = ToDouble(result);
 }

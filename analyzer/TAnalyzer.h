@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/Operations.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -27,8 +29,9 @@ public:
     std::int32_t Position = 1; // 1-based index of the next character to read
     TTokenKind TokenKind = tkNumber;
     std::string TokenText;
-    std::array<std::string, 19> FunctionNames;
-    std::array<std::string, 4> OperatorWords;
+    // Read from the rows of the shared operation tables.
+    std::array<std::string, numeric::kFunctionNameCount> FunctionNames;
+    std::array<std::string, numeric::kOperatorWordCount> OperatorWords;
     std::string Expression; // upper-cased by Evaluate
     std::string ResultText;
     std::string ErrorText; // the last message recorded

@@ -26,7 +26,7 @@ void BM_DecimalText(benchmark::State& state)
     const std::vector<double> values = SampleValues();
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DecimalText(values[i++ & 1023], ","));
+        benchmark::DoNotOptimize(numeric::DecimalText(values[i++ & 1023], ","));
     }
 }
 BENCHMARK(BM_DecimalText);
@@ -35,10 +35,10 @@ void BM_ParseDecimal(benchmark::State& state)
 {
     std::vector<std::string> texts;
     for (double v : SampleValues())
-        texts.push_back(DecimalText(v, ","));
+        texts.push_back(numeric::DecimalText(v, ","));
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ParseDecimal(texts[i++ & 1023], ","));
+        benchmark::DoNotOptimize(numeric::ParseDecimal(texts[i++ & 1023], ","));
     }
 }
 BENCHMARK(BM_ParseDecimal);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -118,14 +119,14 @@ void BM_ResidentOverCalculations(benchmark::State& state)
     const int sequence[] = {1, 2, 11, 5, 14, 3, 12, 7, 15, 2, 16, 24};
     // A first calculation, so that what is made once is not counted.
     for (int n : sequence)
-        form.Command(n).Button->click();
+        form.findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(n))->click();
     PocketList(form)->clear();
     QCoreApplication::processEvents();
     const double before = ResidentBytes();
     for (auto _ : state) {
         for (int i = 0; i < kCalculations; ++i) {
             for (int n : sequence)
-                form.Command(n).Button->click();
+                form.findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(n))->click();
             if (!keepRows)
                 PocketList(form)->clear();
         }

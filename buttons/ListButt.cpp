@@ -42,7 +42,7 @@ void TListOfButtons::LoadButtons()
     for (int i = 0; i < Count; ++i) {
         const IniSectionEntries& section = entries[static_cast<std::size_t>(i)];
         CoverButton& button = Buttons[static_cast<std::size_t>(i)];
-        button.Caption = IniValue(section, "Caption", "Empty");
+        button.Caption = IniValue(section, "Caption", kEmptyCaption);
         button.Formula = IniValue(section, "Formula", "");
         button.Hint = IniValue(section, "Hint", "Hint" + std::to_string(i));
     }

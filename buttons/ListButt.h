@@ -7,12 +7,17 @@
 #include <optional>
 #include <string>
 
-// One programmable button. A button whose caption is "Empty" has no formula yet.
+// The caption of a button that is not programmed yet, as Buttons.ini holds it.
+inline constexpr char kEmptyCaption[] = "Empty";
+
+// One programmable button. A button whose caption is kEmptyCaption has no
+// formula yet, whatever its Formula holds: clicking it offers to fill it.
 struct CoverButton {
     std::string Caption;
     std::string Formula; // evaluated with X standing for the displayed value
     std::string Hint;    // the button's tooltip
 
+    bool Programmed() const { return Caption != kEmptyCaption; }
     bool operator==(const CoverButton&) const = default;
 };
 
@@ -40,7 +45,7 @@ public:
     void SetButton(int index, const std::string& caption, const std::string& formula, const std::string& hint);
 
     // Reads all eleven buttons; whatever the file lacks takes its default:
-    // caption "Empty", an empty formula, hint "Hint<i>".
+    // caption kEmptyCaption, an empty formula, hint "Hint<i>".
     void LoadButtons();
 
     // Writes Caption, Formula and Hint of buttons 0 to 10 in this order, empty

@@ -9,38 +9,6 @@
 #include "engine/TextUnits.h"
 #include "platform/CalcError.h"
 
-#include <algorithm>
-#include <initializer_list>
-#include <iterator>
-#include <string_view>
-
-namespace {
-
-bool IsBinaryOperator(const std::string& name)
-{
-    static const char* const kOperators[] = {"+", "-", "*", "/", "x^y", "y^x", "log", "Mod", "%", "AND", "XOR", "OR"};
-    return std::find(std::begin(kOperators), std::end(kOperators), name) != std::end(kOperators);
-}
-
-struct BitCommand {
-    const char* name;
-    BitOperator op;
-};
-constexpr BitCommand kBitCommands[] = {
-    {"Mod", BitOperator::Mod}, {"AND", BitOperator::And}, {"OR", BitOperator::Or}, {"XOR", BitOperator::Xor}};
-
-// Joins history pieces. (Chains of operator+ on strings trip a false overlap
-// warning of GCC 12 here.)
-std::string Join(std::initializer_list<std::string_view> parts)
-{
-    std::string text;
-    for (std::string_view part : parts)
-        text += part;
-    return text;
-}
-
-} // namespace
-
 TCalculator::TCalculator(TCalcDisplay& display) : Display_(display)
 {
     Reset();
@@ -73,7 +41,8 @@ void TCalculator::Press(int n)
 {
     if (n < 0 || n >= kCommandCount)
         return;
-    const std::string& name = commands::Name(n);
+    const commands::Command& command = commands::Row(n);
+    const std::string& name = command.name;
 
     if (name == "Back" && !EntryText.empty()) {
         BackspaceEntry();
@@ -92,7 +61,7 @@ void TCalculator::Press(int n)
             return;
         // "Clear" throws the calculation away, so it reads nothing: an entry
         // that cannot be read must not stand in the way of clearing it.
-        ExecuteCommand(n, name == "Clear" ? 0 : DisplayTextToValue(EntryText));
+        ExecuteCommand(command, name == "Clear" ? 0 : DisplayTextToValue(EntryText));
     }
 }
 
@@ -124,9 +93,9 @@ void TCalculator::BackspaceEntry()
     Display_.ShowEntry(EntryText);
 }
 
-void TCalculator::ExecuteCommand(int n, double x)
+void TCalculator::ExecuteCommand(const commands::Command& command, double x)
 {
-    const std::string& name = commands::Name(n);
+    const std::string& name = command.name;
     if (name == "(" && ParenDepth >= kParenLevels - 1)
         return;
     ProtectedBranchFailed = false;
@@ -146,9 +115,9 @@ void TCalculator::ExecuteCommand(int n, double x)
     // AND ...) would otherwise fail every later command, "Clear" included.
     const bool clearing = name == "Clear";
     if (!PendingApplied && !PendingOperator.empty() && !clearing)
-        ApplyPendingOperator(n, x);
+        ApplyPendingOperator(name, x);
 
-    if (IsBinaryOperator(name)) {
+    if (command.binary) {
         Accumulator = DisplayTextToValue(EntryText);
         PendingOperator = name;
         Display_.ShowOperator(name);
@@ -160,10 +129,10 @@ void TCalculator::ExecuteCommand(int n, double x)
     }
 
     const double v = clearing ? 0 : DisplayTextToValue(EntryText);
-    ApplyFunction(n, v);
+    ApplyFunction(command, v);
 
     if (name == "PI") {
-        SetEntryText(ValueToDisplayText(kPiDouble));
+        SetEntryText(ValueToDisplayText(numeric::kPiDouble));
         EntryInProgress = false;
     }
 
@@ -172,38 +141,39 @@ void TCalculator::ExecuteCommand(int n, double x)
         PendingOperator = level.SavedOperator;
         Accumulator = level.SavedAccumulator;
         PendingApplied = false;
-        if (!PendingOperator.empty())
-            ApplyPendingOperator(commands::IndexOf(PendingOperator), v);
+        if (!PendingOperator.empty()) {
+            // The operator field then shows the outer operator's name.
+            const std::string outer = PendingOperator;
+            ApplyPendingOperator(outer, v);
+        }
         --ParenDepth;
     }
 
     Display_.ShowStatus(HistoryText);
 }
 
-void TCalculator::ApplyPendingOperator(int n, double x)
+void TCalculator::ApplyPendingOperator(const std::string& caption, double x)
 {
+    using namespace numeric;
     const Ext A = Accumulator;
-    const std::string H = HistoryText;
     const bool extend = x != 0;
-    const std::string X = extend ? DecimalText(x) : std::string();
-    const std::string op = PendingOperator;
+    const std::string& op = PendingOperator;
+    const BinaryOperator* row = KeypadOperator(op);
 
     // Extends the history, computes the result and shows it, in this order:
     // a fault in the computation leaves the history extended and the entry as it was.
-    const auto apply = [&](const std::string& history, auto compute) {
+    const auto apply = [&] {
         if (extend)
-            HistoryText = history;
-        const double r = compute();
+            HistoryText = row->History(HistoryText, DecimalText(x), EntryText);
+        const double r = ToDouble(row->compute(A, x));
         SetEntryText(ValueToDisplayText(r));
     };
-    const std::string wrapped = Join({"(", H, ")"});
 
-    if (op == "/" || op == "log") {
+    if (!row) {
+        // Not an operator: nothing to apply.
+    } else if (op == "/" || op == "log") {
         try {
-            if (op == "/")
-                apply(Join({wrapped, "/", X}), [&] { return ToDouble(Div(A, x)); });
-            else
-                apply(Join({"log(", H, "),", X, ")"}), [&] { return ToDouble(Div(Ln(x), Ln(A))); });
+            apply();
         } catch (const CalcError&) {
             if (op == "/" && x == 0)
                 Display_.ReportDivideByZero();
@@ -211,32 +181,19 @@ void TCalculator::ApplyPendingOperator(int n, double x)
             Display_.ShowStack("0");
             ProtectedBranchFailed = true;
         }
-    } else if (op == "+") {
-        apply(Join({H, "+", X}), [&] { return ToDouble(Add(A, x)); });
-    } else if (op == "-") {
-        apply(Join({H, "-", X}), [&] { return ToDouble(Sub(A, x)); });
-    } else if (op == "*") {
-        apply(Join({wrapped, "*", X}), [&] { return ToDouble(Mul(A, x)); });
-    } else if (op == "x^y") {
-        apply(Join({wrapped, "^", X}), [&] { return ToDouble(Power(A, x)); });
-    } else if (op == "y^x") {
-        apply(Join({EntryText, "^", wrapped}), [&] { return ToDouble(Power(x, A)); });
-    } else if (op == "%") {
-        apply(Join({wrapped, "%", X}), [&] { return ToDouble(Div(Mul(x, A), 100)); });
     } else {
-        for (const BitCommand& bit : kBitCommands)
-            if (op == bit.name)
-                apply(Join({wrapped, bit.name, X}), [&] { return ApplyBitOperator(bit.op, A, x); });
+        apply();
     }
 
     PendingOperator.clear();
-    Display_.ShowOperator(commands::Name(n));
+    Display_.ShowOperator(caption);
     PendingApplied = true;
     EntryInProgress = false;
 }
 
-double TCalculator::FunctionValue(const UnaryFunction& f, double X) const
+double TCalculator::FunctionValue(const numeric::UnaryFunction& f, double X) const
 {
+    using namespace numeric;
     switch (f.angle) {
     case AngleUse::Argument:
         return ToDouble(f.compute(AngleToRadians(X, AngleUnit_)));
@@ -248,9 +205,9 @@ double TCalculator::FunctionValue(const UnaryFunction& f, double X) const
     return ToDouble(f.compute(X));
 }
 
-bool TCalculator::ApplyUnaryFunction(const std::string& name, double X)
+bool TCalculator::ApplyUnaryFunction(const commands::Command& command, double X)
 {
-    const UnaryFunction* f = KeypadFunction(name);
+    const numeric::UnaryFunction* f = command.function;
     if (!f)
         return false;
     if (X != 0)
@@ -260,13 +217,13 @@ bool TCalculator::ApplyUnaryFunction(const std::string& name, double X)
     return true;
 }
 
-void TCalculator::ApplyFunction(int n, double X)
+void TCalculator::ApplyFunction(const commands::Command& command, double X)
 {
     if (HistoryText.empty())
         HistoryText = EntryText;
-    const std::string& name = commands::Name(n);
+    const std::string& name = command.name;
 
-    if (ApplyUnaryFunction(name, X))
+    if (ApplyUnaryFunction(command, X))
         return;
 
     if (name == "MC") {
@@ -281,7 +238,7 @@ void TCalculator::ApplyFunction(int n, double X)
         Display_.ShowMemory(EntryText);
         EntryInProgress = false;
     } else if (name == "M+") {
-        MemoryValue = ToDouble(Add(MemoryValue, X));
+        MemoryValue = numeric::ToDouble(numeric::Add(MemoryValue, X));
         Display_.ShowMemory("M: " + DecimalText(MemoryValue));
         EntryInProgress = false;
     } else if (name == "Clear") {
@@ -301,7 +258,7 @@ void TCalculator::ApplyFunction(int n, double X)
 
 std::string TCalculator::ValueToDisplayText(double x) const
 {
-    return ValueToRadixText(x, CurrentRadix(), Separator_);
+    return numeric::ValueToRadixText(x, CurrentRadix(), Separator_);
 }
 
 double TCalculator::DisplayTextToValue(const std::string& text)
@@ -313,15 +270,15 @@ double TCalculator::DisplayTextToValue(const std::string& text)
 
 std::string TCalculator::DecimalText(double x) const
 {
-    return ::DecimalText(x, Separator_);
+    return numeric::DecimalText(x, Separator_);
 }
 
 double TCalculator::ParseDecimal(const std::string& text) const
 {
-    return ::ParseDecimal(text, Separator_);
+    return numeric::ParseDecimal(text, Separator_);
 }
 
 double TCalculator::RadixTextToValue(const std::string& text, int radix) const
 {
-    return ::RadixTextToValue(text, radix, Separator_);
+    return numeric::RadixTextToValue(text, radix, Separator_);
 }

@@ -3,7 +3,6 @@
 
 #include "engine/CalcDisplay.h"
 #include "engine/CommandTable.h"
-#include "engine/Commands.h"
 #include "engine/Operations.h"
 
 #include <array>
@@ -50,11 +49,13 @@ public:
     // ---- the keypad ----
     // A click on keypad button n.
     void Press(int n);
-    void ExecuteCommand(int n, double x);
-    void ApplyPendingOperator(int n, double x);
-    void ApplyFunction(int n, double X);
+    void ExecuteCommand(const commands::Command& command, double x);
+    // caption: what the operator field shows afterwards, the name of the
+    // command being executed (or of the outer operator when a level closes).
+    void ApplyPendingOperator(const std::string& caption, double x);
+    void ApplyFunction(const commands::Command& command, double X);
     // What a function key computes of X, in the current angle unit.
-    double FunctionValue(const UnaryFunction& f, double X) const;
+    double FunctionValue(const numeric::UnaryFunction& f, double X) const;
 
     // ---- number texts ----
     std::string ValueToDisplayText(double x) const;
@@ -91,7 +92,7 @@ private:
     void AppendDigit(const std::string& ch);
     bool IsDigitCommand(const std::string& name) const;
     void BackspaceEntry();
-    bool ApplyUnaryFunction(const std::string& name, double X);
+    bool ApplyUnaryFunction(const commands::Command& command, double X);
     void ClearParenStack();
 
     TCalcDisplay& Display_;

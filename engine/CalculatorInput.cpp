@@ -15,7 +15,7 @@ void TCalculator::SetSeparator(const std::string& separator)
 void TCalculator::SelectRadix(int item)
 {
     const double v = RadixTextToValue(EntryText, CurrentRadix());
-    const std::string converted = ValueToRadixText(v, radix::kOfItem[item], Separator_);
+    const std::string converted = numeric::ValueToRadixText(v, radix::kOfItem[item], Separator_);
     RadixItem_ = item;
     SetEntryText(converted);
 }

@@ -29,23 +29,21 @@ constexpr CommandRow kCommands[] = {
 constexpr int kFirstNamedCommand = 10;
 static_assert(std::size(kCommands) == kCount - kFirstNamedCommand);
 
-struct Entry {
-    std::string name;
-    std::string keyHint;
-};
-
-const std::array<Entry, kCount>& Table()
+const std::array<Command, kCount>& Table()
 {
-    static const std::array<Entry, kCount> table = [] {
-        std::array<Entry, kCount> t;
+    static const std::array<Command, kCount> table = [] {
+        std::array<Command, kCount> t;
         for (int n = 0; n < kCount; ++n) {
-            auto& e = t[static_cast<std::size_t>(n)];
+            Command& c = t[static_cast<std::size_t>(n)];
+            c.n = n;
             if (n < kFirstNamedCommand) {
-                e.name = e.keyHint = std::to_string(n);
+                c.name = c.keyHint = std::to_string(n);
             } else {
-                e.name = kCommands[n - kFirstNamedCommand].name;
-                e.keyHint = kCommands[n - kFirstNamedCommand].keyHint;
+                c.name = kCommands[n - kFirstNamedCommand].name;
+                c.keyHint = kCommands[n - kFirstNamedCommand].keyHint;
             }
+            c.function = numeric::KeypadFunction(c.name);
+            c.binary = numeric::KeypadOperator(c.name);
         }
         return t;
     }();
@@ -54,14 +52,19 @@ const std::array<Entry, kCount>& Table()
 
 } // namespace
 
+const Command& Row(int n)
+{
+    return Table()[static_cast<std::size_t>(n)];
+}
+
 const std::string& Name(int n)
 {
-    return Table()[static_cast<std::size_t>(n)].name;
+    return Row(n).name;
 }
 
 const std::string& KeyHint(int n)
 {
-    return Table()[static_cast<std::size_t>(n)].keyHint;
+    return Row(n).keyHint;
 }
 
 int IndexOf(std::string_view name)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/Commands.h"
+#include "engine/Operations.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,7 +12,17 @@
 // ("ESC" stands for the Escape character).
 namespace commands {
 
-inline constexpr int kCount = 63;
+// One command, with what it computes looked up once.
+struct Command {
+    int n = 0;
+    std::string name;
+    std::string keyHint;
+    const numeric::UnaryFunction* function = nullptr; // a function key's function, or nullptr
+    const numeric::BinaryOperator* binary = nullptr;  // an operator key's operator, or nullptr
+};
+
+// Command n, 0 <= n < kCount.
+const Command& Row(int n);
 
 const std::string& Name(int n);
 const std::string& KeyHint(int n);

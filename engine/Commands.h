@@ -2,8 +2,10 @@
 #pragma once
 
 // Numbers of the keypad commands the code refers to by number; keypad button
-// BitBtn<n> is command n. The others are known by their names.
-namespace cmd {
+// BitBtn<n> is command n. The others are known by their names (CommandTable.h).
+namespace commands {
+
+inline constexpr int kCount = 63;
 
 inline constexpr int kDecimalSeparator = 11;
 inline constexpr int kEquals = 16;
@@ -16,7 +18,7 @@ inline constexpr int kBack = 62;
 inline constexpr int kFirstCustomButton = 100;
 inline constexpr int kCustomButtonCount = 11;
 
-} // namespace cmd
+} // namespace commands
 
 // Items of the radix group and the radix each one stands for.
 namespace radix {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace numeric {
+
 namespace {
 
 // Splits |x| (not zero) into up to 15 significant digits and the exponent E
@@ -222,3 +224,5 @@ double RadixTextToValue(const std::string& text, int radix, const std::string& s
     }
     return sum;
 }
+
+} // namespace numeric

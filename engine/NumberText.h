@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace numeric {
+
 // Number texts of the calculator. Strings are UTF-8; the decimal separator is
 // whatever the regional settings give (usually "," or "."), passed in by the
 // caller, never read from a global here.
@@ -32,3 +34,5 @@ std::string ValueToRadixText(double x, int radix, const std::string& separator);
 // its face value with the weight radix^i from the right; no sign, separator or
 // exponent is recognised.
 double RadixTextToValue(const std::string& text, int radix, const std::string& separator);
+
+} // namespace numeric

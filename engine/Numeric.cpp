@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 
+namespace numeric {
+
 namespace {
 
 constexpr Ext kTwo63 = 9223372036854775808.0L;
@@ -200,3 +202,5 @@ double Factorial(double x)
         result = ToDouble(Mul(result, static_cast<Ext>(k)));
     return result;
 }
+
+} // namespace numeric

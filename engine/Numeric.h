@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace numeric {
+
 // Extended-precision arithmetic with the calculator's fault rules: every
 // operation that would produce an infinity or a NaN raises the matching
 // CalcError instead, so no special value ever reaches a stored double.
@@ -44,3 +46,5 @@ std::int64_t RoundToInt64(Ext x);
 std::int64_t ModInt64(std::int64_t a, std::int64_t b);
 // Factorial of the rounded magnitude of x, each product rounded to a double.
 double Factorial(double x);
+
+} // namespace numeric

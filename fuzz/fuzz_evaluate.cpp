@@ -32,7 +32,7 @@ void Run(const std::string& text, const std::string& separator, bool xDefined, d
             // The result text reads back, unless rounding to 15 digits took
             // it just past the largest double.
             try {
-                ParseDecimal(a.ResultText, separator);
+                numeric::ParseDecimal(a.ResultText, separator);
             } catch (const CalcError& e) {
                 Require(std::strcmp(e.what(), msg::kOverflow.text) == 0);
             }

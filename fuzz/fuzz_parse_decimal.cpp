@@ -26,17 +26,17 @@ void Run(const std::string& text, const std::string& separator)
 {
     double value = 0;
     try {
-        value = ParseDecimal(text, separator);
+        value = numeric::ParseDecimal(text, separator);
     } catch (const CalcError& e) {
         Require(std::strcmp(e.what(), msg::kOverflow.text) == 0 ||
                 std::strcmp(e.what(), msg::NotAFloat(text).English().c_str()) == 0);
         return;
     }
     Require(std::isfinite(value));
-    const std::string shown = DecimalText(value, separator);
+    const std::string shown = numeric::DecimalText(value, separator);
     double again = 0;
     try {
-        again = ParseDecimal(shown, separator);
+        again = numeric::ParseDecimal(shown, separator);
     } catch (const CalcError& e) {
         // Rounding to 15 digits may take a value just past the largest double.
         Require(std::strcmp(e.what(), msg::kOverflow.text) == 0 && std::fabs(value) > DBL_MAX / (1 + kFifteenDigits));
@@ -44,8 +44,8 @@ void Run(const std::string& text, const std::string& separator)
     }
     Require(std::fabs(again - value) <= std::fabs(value) * kFifteenDigits || std::fabs(value) < DBL_MIN);
     Require(std::signbit(again) == std::signbit(value) || value == 0);
-    Require(DecimalText(again, separator) == shown);
-    Require(ParseDecimal(shown, separator) == again);
+    Require(numeric::DecimalText(again, separator) == shown);
+    Require(numeric::ParseDecimal(shown, separator) == again);
 }
 
 } // namespace

@@ -52,12 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int radix = calculator.CurrentRadix();
     double again = 0;
     try {
-        again = RadixTextToValue(calculator.EntryText, radix, separator);
+        again = numeric::RadixTextToValue(calculator.EntryText, radix, separator);
     } catch (const CalcError& e) {
         // Only decimal can round to 15 digits past the largest double.
         Require(radix == 10 && e.Message() == msg::kOverflow.text);
         return 0;
     }
-    Require(ValueToRadixText(again, radix, separator) == calculator.EntryText);
+    Require(numeric::ValueToRadixText(again, radix, separator) == calculator.EntryText);
     return 0;
 }

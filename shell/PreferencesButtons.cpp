@@ -104,7 +104,7 @@ void TFormForPreferences::ButtonEmptyClick()
     // What a button missing from the file gets when the store is read: the
     // stored words, the same in every language.
     const int i = ListViewButtons->indexOfTopLevelItem(row);
-    row->setText(kCaptionColumn, QStringLiteral("Empty"));
+    row->setText(kCaptionColumn, QString::fromLatin1(kEmptyCaption));
     row->setText(kHintColumn, QStringLiteral("Hint") + QString::number(i));
     row->setText(kFormulaColumn, QString());
     ButtonApply->setEnabled(true);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven programmable buttons: a formula evaluated with X standing for the displayed value.
+#include "window/CustomCaption.h"
 #include "window/MainUnit.h"
-
-#include "engine/Commands.h"
 
 #include "analyzer/ExpressionInput.h"
 #include "buttons/FillCust.h"
@@ -17,12 +16,13 @@ namespace {
 // the button does: its caption is the user's own and may say little.
 void ShowOnButton(TBitBtn* button, int i, const CoverButton& record)
 {
-    button->setText(ShownText(QString::fromStdString(record.Caption)));
+    const QString caption = CustomCaption(record.Caption);
+    button->setText(caption);
     button->setToolTip(QString::fromStdString(record.Hint));
     const QString spoken = QStringLiteral("Custom button %1").arg(i + 1);
     // A button may be given no caption at all; it still needs a name.
-    button->setAccessibleName(button->text().isEmpty() ? spoken : button->text());
-    if (button->text() == QLatin1String("Empty")) {
+    button->setAccessibleName(caption.isEmpty() ? spoken : caption);
+    if (!record.Programmed()) {
         button->setAccessibleDescription(spoken +
                                          QStringLiteral(", not programmed yet: pressing it offers to fill it"));
         return;
@@ -49,7 +49,7 @@ void TFormMain::CustomButtonClick(int i)
     TBitBtn* button = CustomKeys[static_cast<size_t>(i)];
     CoverButton& record = ButtonList->Buttons[static_cast<size_t>(i)];
 
-    if (button->text() != QLatin1String("Empty")) {
+    if (record.Programmed()) {
         ApplyFormula(*Calc, record.Formula);
         return;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: where each stands, its caption and colour.
 #include "window/ClientSizes.h"
+#include "window/CustomCaption.h"
 #include "window/KeyPlaces.h"
 #include "window/MainUnit.h"
 
@@ -76,6 +77,9 @@ public:
 
 // The smallest a key's caption is drawn to fit its key.
 constexpr int kSmallestKeyPixelSize = 8;
+// The size a key's picture is drawn at; the complex-expression key's is wide.
+constexpr QSize kPictureSize(19, 19);
+constexpr QSize kWidePictureSize(57, 19);
 
 // The display panel: its width, the width of its sunken frame, and where the
 // left operand and the operator stand in it.
@@ -124,15 +128,16 @@ QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const QStringList& i
     return box;
 }
 
-// A keypad button at its place, in its colour, wired to the keypad's handlers.
+// A keypad button at its place, wired to the keypad's handlers: a click runs
+// the button's command.
 TBitBtn* AddKey(TFormMain* form, QWidget* parent, const KeyPlace& key)
 {
-    auto* button = new TBitBtn(QString::fromLatin1(key.caption), parent);
+    auto* button = new TBitBtn(KeypadText(key.caption), parent);
     button->setObjectName(QStringLiteral("BitBtn%1").arg(key.n));
     button->setGeometry(key.left, key.top, key.width, key.height);
     button->setAutoDefault(true); // Enter clicks the focused button
     QObject::connect(button, &QPushButton::clicked, form,
-                     [form, button] { RunGuarded([&] { form->CalcClickTotal(button); }); });
+                     [form, n = key.n] { RunGuarded([form, n] { form->CalcClickTotal(n); }); });
     QObject::connect(button, &TBitBtn::MouseUp, form, [form] { RunGuarded([form] { form->MouseUpTotal(); }); });
     return button;
 }
@@ -153,7 +158,7 @@ void TFormMain::CreateControls()
     setCentralWidget(client);
 
     Bevel1 = AddBevel(client, "Bevel1", 3, 1, 204, 222);
-    Bevel2 = AddBevel(client, "Bevel2", 4, 226, 477, 143);
+    Bevel2 = AddBevel(client, "Bevel2", 4, kLowerPanelTop, 477, 143);
     Bevel3 = AddBevel(client, "Bevel3", 484, 0, 112, 369);
     CreateDisplayPanel(client);
     CreateKeypad(client);
@@ -230,7 +235,7 @@ void TFormMain::CreateKeypad(QWidget* client)
     keyFont.setPixelSize(11);
     for (const KeyPlace& key : kKeys) {
         TBitBtn* button = AddKey(this, client, key);
-        CommandTable[static_cast<size_t>(key.n)].Button = button;
+        KeypadButtons[static_cast<size_t>(key.n)] = button;
         if (*key.caption)
             captions->Add(button, ColourOf(key.colour));
         button->setFont(keyFont);
@@ -241,35 +246,22 @@ void TFormMain::CreateKeypad(QWidget* client)
         }
         // A font that runs wider still draws the caption smaller, within the key.
         ShrinkCaptionToFit(button, kSmallestKeyPixelSize);
-    }
-
-    struct Picture {
-        int n;
-        const char* icon;
-        const char* hint;
-        Caption colour; // the colour the picture is drawn in
-    };
-    for (const Picture& p :
-         {Picture{cmd::kSqrt, ":/icons/sqrt.svg", "Square root", Caption::Maroon},
-          Picture{cmd::kComplexExpression, ":/icons/expression.svg", "Complex expression", Caption::Maroon},
-          Picture{cmd::kLogXY, ":/icons/log.svg", "Logarithm of x to the base y", Caption::Maroon},
-          Picture{cmd::kBack, ":/icons/back.svg", "Backspace", Caption::Navy}}) {
-        TBitBtn* button = CommandTable[static_cast<size_t>(p.n)].Button;
-        const QSize size = p.n == cmd::kComplexExpression ? QSize(57, 19) : QSize(19, 19);
-        // Drawn by the SVG renderer directly (no image plug-in is looked for),
-        // at the size and pixel ratio of the screen it is shown on.
-        captions->Add(button, ColourOf(p.colour), QString::fromLatin1(p.icon));
-        button->setIconSize(size);
-        button->setToolTip(QString::fromLatin1(p.hint));
+        if (key.picture) {
+            // Drawn by the SVG renderer directly (no image plug-in is looked
+            // for), at the size and pixel ratio of the screen it is shown on.
+            captions->Add(button, ColourOf(key.colour), QString::fromLatin1(key.picture));
+            button->setIconSize(key.n == commands::kComplexExpression ? kWidePictureSize : kPictureSize);
+            button->setToolTip(KeypadText(key.tooltip ? key.tooltip : key.spokenName));
+        }
     }
 }
 
 // The custom buttons, in a column inside the right-hand frame.
 void TFormMain::CreateCustomButtons(QWidget* client)
 {
-    for (int i = 0; i < cmd::kCustomButtonCount; ++i) {
-        auto* button = new TBitBtn(QStringLiteral("Empty"), client);
-        button->setObjectName(QStringLiteral("BitBtn%1").arg(cmd::kFirstCustomButton + i));
+    for (int i = 0; i < commands::kCustomButtonCount; ++i) {
+        auto* button = new TBitBtn(CustomCaption(kEmptyCaption), client);
+        button->setObjectName(QStringLiteral("BitBtn%1").arg(commands::kFirstCustomButton + i));
         button->setGeometry(490, 8 + 32 * i, 101, 25);
         button->setAutoDefault(true);
         CustomKeys[static_cast<size_t>(i)] = button;

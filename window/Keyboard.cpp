@@ -24,13 +24,13 @@ void TFormMain::FormKeyPress(QChar ch)
     const int n = IndexOfKey(ch);
     if (n < 0)
         return;
-    CommandTable[static_cast<size_t>(n)].Button->click();
+    KeypadButtons[static_cast<size_t>(n)]->click();
 }
 
 void TFormMain::FormKeyDown(int key)
 {
     if (key == Qt::Key_Backspace)
-        CommandTable[cmd::kBack].Button->click();
+        KeypadButtons[commands::kBack]->click();
     if (key == Qt::Key_F1)
         help::ShowHelp(QStringLiteral("Zerkel"));
 }
@@ -38,12 +38,12 @@ void TFormMain::FormKeyDown(int key)
 void TFormMain::ListViewPocketKeyUp(int key)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        CommandTable[cmd::kEquals].Button->click();
+        KeypadButtons[commands::kEquals]->click();
 }
 
 void TFormMain::MouseUpTotal()
 {
-    CommandTable[cmd::kEquals].Button->setFocus(Qt::MouseFocusReason);
+    KeypadButtons[commands::kEquals]->setFocus(Qt::MouseFocusReason);
 }
 
 bool TFormMain::PocketEditorActive() const

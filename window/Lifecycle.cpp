@@ -49,12 +49,11 @@ void TFormMain::FormCreate()
     Calc->Reset();
     RunGuarded([this] { LoadSettings(); });
     ReadRegionalSettings();
-    BuildCommandTable();
     RunGuarded([this] { LoadPocket(); });
     // Minimise and restore reach AppMinimize and AppRestore through changeEvent.
     HooksConnected = true;
     // "=" is the control that takes the keys, from the very first one.
-    CommandTable[cmd::kEquals].Button->setFocus(Qt::OtherFocusReason);
+    KeypadButtons[commands::kEquals]->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFormMain::event(QEvent* event)
@@ -76,7 +75,7 @@ bool TFormMain::event(QEvent* event)
 
 void TFormMain::FormActivate()
 {
-    CommandTable[cmd::kEquals].Button->setFocus(Qt::ActiveWindowFocusReason);
+    KeypadButtons[commands::kEquals]->setFocus(Qt::ActiveWindowFocusReason);
     ShowWhereTheModeSays(ShellEvent::FirstActivation);
 }
 

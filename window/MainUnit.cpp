@@ -14,38 +14,13 @@
 void TFormMain::ReadRegionalSettings()
 {
     Calc->SetSeparator(QLocale().decimalPoint().toStdString());
-    CommandTable[cmd::kDecimalSeparator].Button->setText(DecimalSeparator());
+    KeypadButtons[commands::kDecimalSeparator]->setText(DecimalSeparator());
 }
 
-void TFormMain::BuildCommandTable()
+void TFormMain::CalcClickTotal(int n)
 {
-    for (int n = 0; n < kCommandCount; ++n) {
-        CommandEntry& entry = CommandTable[static_cast<size_t>(n)];
-        entry.Name = QString::fromStdString(commands::Name(n));
-        entry.KeyHint = QString::fromStdString(commands::KeyHint(n));
-    }
-}
-
-int TFormMain::IndexOfButton(const QObject* button) const
-{
-    for (int n = 0; n < kCommandCount; ++n)
-        if (CommandTable[static_cast<size_t>(n)].Button == button)
-            return n;
-    return -1;
-}
-
-int TFormMain::IndexOfCommand(const QString& name) const
-{
-    return commands::IndexOf(name.toStdString());
-}
-
-void TFormMain::CalcClickTotal(QObject* sender)
-{
-    const int n = IndexOfButton(sender);
-    if (n < 0)
-        return;
     Calc->Press(n);
-    if (n == cmd::kComplexExpression)
+    if (n == commands::kComplexExpression)
         ComplexExpressionCommand();
 }
 

@@ -29,12 +29,6 @@ class QMenu;
 class QStatusBar;
 class QTreeWidget;
 
-struct CommandEntry {
-    TBitBtn* Button = nullptr; // not owned
-    QString Name;
-    QString KeyHint;
-};
-
 // The main window. The calculation is a TCalculator's, shown in the window's
 // controls through a TWindowDisplay; every keypad button runs CalcClickTotal.
 class TFormMain : public QMainWindow, private WindowSettings {
@@ -49,25 +43,12 @@ public:
     ~TFormMain() override;
 
     // ---- window/MainUnit.cpp: the keypad's buttons and the calculation they drive ----
-    int IndexOfButton(const QObject* button) const;
-    int IndexOfCommand(const QString& name) const;
-    const CommandEntry& Command(int n) const { return CommandTable[static_cast<size_t>(n)]; }
     QString DecimalSeparator() const { return QString::fromStdString(Calc->Separator()); }
+    // The calculation behind the window, to read its state.
     const TCalculator& Calculator() const { return *Calc; }
 
-    // Read-only views of the calculation state, for tests and diagnostics.
-    QString entryText() const { return QString::fromStdString(Calc->EntryText); }
-    QString pendingOperator() const { return QString::fromStdString(Calc->PendingOperator); }
-    QString historyText() const { return QString::fromStdString(Calc->HistoryText); }
-    double accumulator() const { return Calc->Accumulator; }
-    double memoryValue() const { return Calc->MemoryValue; }
-    int parenDepth() const { return Calc->ParenDepth; }
-    int previousRadix() const { return Calc->RadixItem(); }
-    bool pendingApplied() const { return Calc->PendingApplied; }
-    bool entryInProgress() const { return Calc->EntryInProgress; }
-
-    // Click handler of all 63 keypad buttons.
-    void CalcClickTotal(QObject* sender);
+    // Click handler of all 63 keypad buttons: button n runs command n.
+    void CalcClickTotal(int n);
     void RadioGroupIschislClick(int item);
     void RadioGroupGradClick(int item);
 
@@ -159,7 +140,6 @@ private:
     void OpenPreferences(bool applyOnOk);
 
     // ---- window/MainUnit.cpp ----
-    void BuildCommandTable();
     void ReadRegionalSettings();
 
     // ---- window/Keyboard.cpp ----
@@ -174,8 +154,9 @@ private:
     // ---- the calculation, shown in the controls below ----
     std::unique_ptr<TWindowDisplay> CalcDisplay;
     std::unique_ptr<TCalculator> Calc;
-    std::array<CommandEntry, kCommandCount> CommandTable;
-    std::array<TBitBtn*, cmd::kCustomButtonCount> CustomKeys{};
+    // Keypad button n runs command n.
+    std::array<TBitBtn*, kCommandCount> KeypadButtons{};
+    std::array<TBitBtn*, commands::kCustomButtonCount> CustomKeys{};
 
     // ---- the custom buttons (the window settings are the WindowSettings base) ----
     std::unique_ptr<TListOfButtons> ButtonList;

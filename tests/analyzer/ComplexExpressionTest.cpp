@@ -115,7 +115,7 @@ TEST_F(ComplexExpression, FaultsOfTheEvaluationChangeNothing)
         Run(c.text);
         EXPECT_EQ(TakeMessages(), QStringList{c.message}) << c.text;
         EXPECT_EQ(display(), "9") << c.text;
-        EXPECT_EQ(form->historyText(), "(3)*3") << c.text;
+        EXPECT_EQ(calc().HistoryText, "(3)*3") << c.text;
         EXPECT_EQ(status(), "(3)*3") << c.text;
         EXPECT_EQ(memory(), "5") << c.text;
         EXPECT_EQ(pocket(), rows) << c.text;

@@ -175,6 +175,18 @@ TEST(TAnalyzerScannerNames, FunctionIndexNeedsTheWholeName)
     EXPECT_EQ(a.FunctionIndex(""), -1);
 }
 
+TEST(TAnalyzerScannerNames, NamesAndWordsStandInTheirOrder)
+{
+    // Written out here, apart from the operation tables they are read from.
+    const TAnalyzerClass a(",");
+    const std::vector<std::string> functions = {"ROUND", "SIN",    "COS",    "TAN",    "CTAN",  "LG",  "LN",
+                                                "EXP",   "ARCSIN", "ARCCOS", "ARCTAN", "ARCCT", "LOG", "ABS",
+                                                "SINH",  "COSH",   "TANH",   "CTANH",  "SQRT"};
+    EXPECT_EQ(std::vector<std::string>(a.FunctionNames.begin(), a.FunctionNames.end()), functions);
+    const std::vector<std::string> words = {"OR", "XOR", "AND", "MOD"};
+    EXPECT_EQ(std::vector<std::string>(a.OperatorWords.begin(), a.OperatorWords.end()), words);
+}
+
 // ---- evaluation ---------------------------------------------------------------
 
 struct EvalCase {

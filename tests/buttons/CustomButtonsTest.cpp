@@ -134,9 +134,9 @@ TEST_F(CustomButtons, FailingFormulaLeavesTheCalculationAlone)
         Click(i);
         EXPECT_EQ(TakeMessages(), *c.message ? QStringList{c.message} : QStringList{});
         EXPECT_EQ(display(), c.display);
-        EXPECT_EQ(form->historyText(), "2");
+        EXPECT_EQ(calc().HistoryText, "2");
         EXPECT_EQ(status(), "2");
-        EXPECT_EQ(form->pendingOperator(), "+");
+        EXPECT_EQ(calc().PendingOperator, "+");
         EXPECT_EQ(memory(), "M: 0");
         EXPECT_EQ(pocket(), rows);
         if (*c.message) {
@@ -157,11 +157,11 @@ TEST_F(CustomButtons, ResultStartsANewNumberAndLeavesTheHistoryAlone)
     CreateForm();
     Press({"2", "+", "8", "="});
     Press({"+", "10"});
-    const QString history = form->historyText();
+    const std::string history = calc().HistoryText;
     const QString shown = status();
     Click(0);
     EXPECT_EQ(display(), "5");
-    EXPECT_EQ(form->historyText(), history);
+    EXPECT_EQ(calc().HistoryText, history);
     EXPECT_EQ(status(), shown);
     Press({"3"});
     EXPECT_EQ(display(), "3");

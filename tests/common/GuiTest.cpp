@@ -87,7 +87,7 @@ TBitBtn* GuiTest::Key(int n) const
 
 void GuiTest::PressCommand(const QString& name)
 {
-    const int n = form->IndexOfCommand(name);
+    const int n = commands::IndexOf(name.toStdString());
     ASSERT_GE(n, 0) << name.toStdString();
     TBitBtn* button = Key(n);
     ASSERT_NE(button, nullptr);

@@ -36,6 +36,8 @@ protected:
     void DestroyForm();
 
     TBitBtn* Key(int n) const;
+    // The calculation behind the window.
+    const TCalculator& calc() const { return form->Calculator(); }
     // Clicks the keypad buttons of the given command names with the mouse.
     void Press(std::initializer_list<const char*> names);
     void PressCommand(const QString& name);

@@ -51,7 +51,7 @@ protected:
                 SelectRadix(kHex);
             else if (key == "[Deg]")
                 SelectAngle(kDeg);
-            else if (form->IndexOfCommand(key) >= 0)
+            else if (commands::IndexOf(key.toStdString()) >= 0)
                 PressCommand(key);
             else
                 for (QChar c : key)
@@ -61,8 +61,16 @@ protected:
 
     Snapshot Take() const
     {
-        return {display(), form->entryText(),   form->historyText(),     status(), form->pendingOperator(),
-                memory(),  form->memoryValue(), form->entryInProgress(), pocket()};
+        const TCalculator& c = calc();
+        return {display(),
+                QString::fromStdString(c.EntryText),
+                QString::fromStdString(c.HistoryText),
+                status(),
+                QString::fromStdString(c.PendingOperator),
+                memory(),
+                c.MemoryValue,
+                c.EntryInProgress,
+                pocket()};
     }
 };
 

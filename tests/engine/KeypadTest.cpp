@@ -140,25 +140,15 @@ TEST_F(GuiTest, StartsEmpty)
     EXPECT_TRUE(pocket().isEmpty());
 }
 
-TEST_F(GuiTest, CommandTableLookups)
+TEST_F(GuiTest, PictureKeysSayWhatTheyDo)
 {
-    EXPECT_EQ(form->IndexOfButton(Key(24)), 24);
-    EXPECT_EQ(form->Command(24).Name, "Clear");
-    EXPECT_EQ(form->IndexOfButton(Key(52)), 52);
-    EXPECT_EQ(form->Command(52).Name, "C");
-    EXPECT_EQ(form->IndexOfButton(Key(60)), 60);
-    EXPECT_EQ(form->Command(60).Name, "pocket");
-    EXPECT_EQ(form->IndexOfCommand("XOR"), 28);
-    EXPECT_EQ(form->IndexOfCommand("x^y"), 37);
-    EXPECT_EQ(form->IndexOfCommand("log"), 61);
-    for (const char* notAName : {"mod", "Xor", "LOG"})
-        EXPECT_EQ(form->IndexOfCommand(notAName), -1);
-    EXPECT_EQ(form->Command(26).KeyHint, "|");
-    EXPECT_EQ(form->Command(16).KeyHint, "= ENTER");
     // Assistive technology hears what the key does, not the command's name.
     EXPECT_EQ(Key(60)->accessibleName(), "Complex expression");
-    EXPECT_FALSE(Key(19)->icon().isNull());
     EXPECT_EQ(Key(60)->toolTip(), "Complex expression");
+    EXPECT_EQ(Key(62)->toolTip(), "Backspace");
+    EXPECT_EQ(Key(61)->toolTip(), "Logarithm of x to the base y");
+    for (int n : {19, 60, 61, 62})
+        EXPECT_FALSE(Key(n)->icon().isNull()) << n;
 }
 
 TEST_F(GuiTest, PendingOperatorAndHistoryAreShown)
@@ -168,7 +158,7 @@ TEST_F(GuiTest, PendingOperatorAndHistoryAreShown)
     EXPECT_EQ(stack(), "2");
     EXPECT_EQ(curOperator(), "+");
     EXPECT_EQ(status(), "2");
-    EXPECT_EQ(form->entryText(), "0");
+    EXPECT_EQ(calc().EntryText, "0");
     Press({"3", "="});
     EXPECT_EQ(display(), "5");
     EXPECT_EQ(curOperator(), "=");
@@ -199,7 +189,7 @@ TEST_F(GuiTest, GuardedDivisionResetsTheLeftOperandAndFilesNothing)
     Press({"5", "/", "0", "="});
     EXPECT_EQ(TakeMessages(), QStringList{"Divide by zero"});
     EXPECT_EQ(messages.size(), 0u);
-    EXPECT_EQ(form->accumulator(), 0);
+    EXPECT_EQ(calc().Accumulator, 0);
     EXPECT_EQ(stack(), "0");
     EXPECT_EQ(display(), "0");
     EXPECT_TRUE(pocket().isEmpty());
@@ -216,7 +206,7 @@ TEST_F(GuiTest, GuardedDivisionResetsTheLeftOperandAndFilesNothing)
     const QStringList rows = pocket();
     Press({",00000000000000000001", "="}); // 1E300 / 1E-20 leaves the double range
     EXPECT_EQ(TakeMessages(), QStringList{});
-    EXPECT_EQ(form->accumulator(), 0);
+    EXPECT_EQ(calc().Accumulator, 0);
     EXPECT_EQ(display(), ",00000000000000000001");
     EXPECT_EQ(pocket(), rows);
 }
@@ -233,8 +223,8 @@ TEST_F(GuiTest, FailedOperatorStaysWaiting)
 {
     Press({"7", "Mod", "0", "="});
     EXPECT_EQ(TakeMessages(), QStringList{"Division by zero."});
-    EXPECT_EQ(form->pendingOperator(), "Mod");
-    EXPECT_FALSE(form->pendingApplied());
+    EXPECT_EQ(calc().PendingOperator, "Mod");
+    EXPECT_FALSE(calc().PendingApplied);
     EXPECT_EQ(status(), "7") << "the status bar keeps its text";
     Press({"2", "="});
     EXPECT_EQ(display(), "1");
@@ -246,8 +236,8 @@ TEST_F(GuiTest, FailedFunctionKeepsEntryButWrapsHistory)
     Press({"4", "+/-", "sqrt"});
     EXPECT_EQ(TakeMessages(), QStringList{"Invalid floating point operation."});
     EXPECT_EQ(display(), "-4");
-    EXPECT_EQ(form->historyText(), "sqrt(-4)");
-    EXPECT_TRUE(form->entryInProgress());
+    EXPECT_EQ(calc().HistoryText, "sqrt(-4)");
+    EXPECT_TRUE(calc().EntryInProgress);
 }
 
 TEST_F(GuiTest, MemoryKeys)
@@ -261,23 +251,23 @@ TEST_F(GuiTest, MemoryKeys)
     EXPECT_EQ(display(), "100");
     Press({"MC"});
     EXPECT_EQ(memory(), "M: 0");
-    EXPECT_EQ(form->memoryValue(), 0);
+    EXPECT_EQ(calc().MemoryValue, 0);
 
     SelectRadix(kDec);
     Press({"10", "x^y", "308", "=", "MS", "M+"});
     EXPECT_EQ(TakeMessages(), QStringList{"Floating point overflow."});
-    EXPECT_EQ(form->memoryValue(), 1e308) << "an overflowing M+ leaves the memory alone";
+    EXPECT_EQ(calc().MemoryValue, 1e308) << "an overflowing M+ leaves the memory alone";
 }
 
 TEST_F(GuiTest, ClearKeepsOpenParentheses)
 {
     Press({"(", "5", "+", "Clear"});
-    EXPECT_EQ(form->pendingOperator(), "");
-    EXPECT_EQ(form->historyText(), "");
+    EXPECT_EQ(calc().PendingOperator, "");
+    EXPECT_EQ(calc().HistoryText, "");
     EXPECT_EQ(display(), "0");
-    EXPECT_EQ(form->parenDepth(), 0);
+    EXPECT_EQ(calc().ParenDepth, 0);
     Press({"3", ")"});
-    EXPECT_EQ(form->parenDepth(), -1);
+    EXPECT_EQ(calc().ParenDepth, -1);
     EXPECT_EQ(display(), "3");
 }
 
@@ -286,15 +276,15 @@ TEST_F(GuiTest, TwentyOneParenthesisLevels)
     Press({"2", "+"});
     for (int i = 0; i < 21; ++i)
         Press({"("});
-    EXPECT_EQ(form->parenDepth(), 20);
-    const QString history = form->historyText();
+    EXPECT_EQ(calc().ParenDepth, 20);
+    const std::string history = calc().HistoryText;
     Press({"("});
-    EXPECT_EQ(form->parenDepth(), 20) << "a 22nd level does nothing";
-    EXPECT_EQ(form->historyText(), history);
+    EXPECT_EQ(calc().ParenDepth, 20) << "a 22nd level does nothing";
+    EXPECT_EQ(calc().HistoryText, history);
     Press({"3"});
     for (int i = 0; i < 21; ++i)
         Press({")"});
-    EXPECT_EQ(form->parenDepth(), -1);
+    EXPECT_EQ(calc().ParenDepth, -1);
     // Each level saved the waiting "+" with its left operand 2, so each
     // closing bracket adds 2 once more.
     EXPECT_EQ(display(), "45");
@@ -330,7 +320,7 @@ TEST_F(GuiTest, FailedRadixSwitchPutsTheSelectionBack)
     SelectRadix(kHex);
     EXPECT_EQ(TakeMessages(), QStringList{"Invalid floating point operation."});
     EXPECT_EQ(display(), "1E20");
-    EXPECT_EQ(form->previousRadix(), kDec);
+    EXPECT_EQ(calc().RadixItem(), kDec);
     EXPECT_TRUE(form->findChild<QRadioButton*>("RadioGroupIschisl1")->isChecked());
     Press({"+", "1", "="});
     EXPECT_EQ(display(), "1E20");

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <random>
 
+using namespace numeric;
+
 namespace {
 
 const std::string kComma = ",";

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace numeric;
+
 namespace {
 
 std::string Text(Ext v)

@@ -149,9 +149,9 @@ TEST_F(Clipboard, FailedPasteLeavesTheCalculationAlone)
         Item("Paste1")->trigger();
         EXPECT_EQ(TakeMessages(), QStringList{c.message});
         EXPECT_EQ(display(), shown);
-        EXPECT_EQ(form->entryText(), shown);
-        EXPECT_EQ(form->pendingOperator(), "+");
-        EXPECT_EQ(form->historyText(), "2");
+        EXPECT_EQ(QString::fromStdString(calc().EntryText), shown);
+        EXPECT_EQ(calc().PendingOperator, "+");
+        EXPECT_EQ(calc().HistoryText, "2");
         EXPECT_EQ(status(), "2");
         EXPECT_EQ(memory(), "5");
         EXPECT_EQ(pocket(), rows);

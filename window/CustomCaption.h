@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "buttons/ListButt.h"
+#include "platform/ui/ShownText.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <string>
+
+// What a custom button shows for its stored caption: a button that is not
+// programmed yet shows the word in the user's language; any other caption is
+// the user's own and shown as it is.
+inline QString CustomCaption(const std::string& caption)
+{
+    if (caption == kEmptyCaption)
+        return QCoreApplication::translate("CustomButtons", kEmptyCaption);
+    return ShownText(QString::fromStdString(caption));
+}
