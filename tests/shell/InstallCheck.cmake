@@ -20,7 +20,6 @@ string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 set(hicolor ${DATADIR}/icons/hicolor)
 set(expected
   ${BINDIR}/zerkel
-  ${DATADIR}/zerkel/Zerkel.html
   ${DATADIR}/zerkel/LICENSE
   ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
@@ -28,6 +27,14 @@ set(expected
   ${MANDIR}/man1/zerkel.1.gz
   ${DATADIR}/doc/zerkel/copyright
   ${DATADIR}/doc/zerkel/changelog.gz)
+# The English help and each translated one.
+string(REPLACE "," ";" HELP_NAMES "${HELP_NAMES}")
+if(NOT "Zerkel.html" IN_LIST HELP_NAMES)
+  fail("the English help is not among the help files: ${HELP_NAMES}")
+endif()
+foreach(name IN LISTS HELP_NAMES)
+  list(APPEND expected ${DATADIR}/zerkel/${name})
+endforeach()
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected ${hicolor}/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
