@@ -75,7 +75,8 @@ bool TRegistry::CreateKeys(const std::vector<std::string>& keys)
 {
     try {
         FileText old;
-        if (ReadSettings(path_, old) == FileState::Unreadable)
+        const FileState state = ReadSettings(path_, old);
+        if (state == FileState::Unreadable)
             return false;
         std::vector<std::string> missing;
         for (const std::string& key : keys) {
@@ -88,7 +89,9 @@ bool TRegistry::CreateKeys(const std::vector<std::string>& keys)
         std::string text = old.TakeForEdit();
         for (const std::string& keyPath : missing)
             text = WithKey(std::move(text), keyPath);
-        return ReplaceFile(path_, text);
+        // A new store holds empty keys alone: lost in a crash, the next start
+        // makes them again, so a first start need not wait for the disk.
+        return ReplaceFile(path_, {text}, state == FileState::Missing ? Flush::AtomicOnly : Flush::Durable);
     } catch (const std::exception&) {
         return false;
     }
