@@ -37,6 +37,9 @@ void ReadWindowSettings(WindowSettings& fields, WindowPosition& position)
     fields = WindowSettings{};
     position = WindowPosition{};
     TRegistry registry;
+    // A first start creates both keys in one write; opening them then writes
+    // nothing. Should that fail, each opening below tries on its own.
+    registry.CreateKeys({kShowingKey, kPositionKey});
     if (registry.OpenKey(kShowingKey, true)) {
         ReadBooleanInto(registry, kShowFullWindow, fields.ShowFullWindow);
         ReadInto(registry, kShowIcon, fields.ShowIcon);

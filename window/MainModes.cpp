@@ -142,9 +142,9 @@ void TFormMain::CreateTrayIcon()
     TrayIconMain = new TTrayIcon(this);
     TrayIconMain->setObjectName(QStringLiteral("TrayIconMain"));
     TrayIconMain->SetHint(QStringLiteral("Zerkel"));
-    // Named after the application: a desktop host then draws the installed
-    // theme icon at the size it needs; without one the window's picture.
-    TrayIconMain->SetIcon(QIcon::fromTheme(QGuiApplication::desktopFileName(), windowIcon()));
+    // Its picture comes when it is first shown: looking it up in the icon
+    // theme reads the theme's folders, which a window without a tray icon
+    // need not wait for.
     TrayIconMain->SetPopupMenu(PopupForSysTray);
     TrayIconMain->SetOnClick([this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { TrayIconMainClick(); });
     TaskbarButton = new TTaskbarButton(this);
@@ -165,6 +165,12 @@ void TFormMain::ShowWhereTheModeSays(ShellEvent event)
 void TFormMain::ShowTrayIconWhereTheModeSays(ShellEvent event)
 {
     const ShellActions actions = ActionsFor(event, ShowIcon, TTrayIcon::IsSystemTrayAvailable());
+    if (actions.TrayIcon == Change::Show && !TrayIconHasPicture) {
+        // Named after the application: a desktop host then draws the installed
+        // theme icon at the size it needs; without one the window's picture.
+        TrayIconMain->SetIcon(QIcon::fromTheme(QGuiApplication::desktopFileName(), windowIcon()));
+        TrayIconHasPicture = true;
+    }
     if (actions.TrayIcon != Change::Keep)
         TrayIconMain->SetActive(actions.TrayIcon == Change::Show);
 }

@@ -204,6 +204,7 @@ private:
 
     // ---- the tray icon and the taskbar button ----
     TTrayIcon* TrayIconMain = nullptr;
+    bool TrayIconHasPicture = false;
     TTaskbarButton* TaskbarButton = nullptr;
     bool HooksConnected = false; // minimise and restore reach AppMinimize and AppRestore
 

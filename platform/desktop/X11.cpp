@@ -5,11 +5,11 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QThread>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -17,13 +17,14 @@
 #include <string>
 #include <vector>
 
+#include <poll.h>
+
 namespace x11 {
 namespace {
 
 // How long to wait for the window manager to announce a frame before going on
 // without one; it answers at once when it is alive.
 constexpr int kFrameExtentsWaitMs = 250;
-constexpr unsigned long kFrameExtentsPollMs = 2;
 
 // _NET_WM_STATE client message actions and the source indication of a
 // normal application.
@@ -102,6 +103,60 @@ bool WindowManagerSupports(xcb_connection_t* c, xcb_window_t window, const char*
     const auto supported = ReadList(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     return std::find(supported.begin(), supported.end(), Atom(c, feature)) != supported.end();
 }
+
+// Tells when a property of one window changes, so that an answer of the window
+// manager is waited for, not polled for. Qt reads every event of its own
+// connection on a thread of its own, so the watch listens on a connection of
+// its own to the same server; the window's events on Qt's connection stay as
+// Qt selected them.
+class PropertyWatch {
+public:
+    explicit PropertyWatch(xcb_window_t window)
+    {
+        // Qt's connection has no display name to offer; the environment's is the
+        // one Qt used unless it was told another, and then the window is not
+        // found on this server and there is no watch.
+        Own = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(Own))
+            return;
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        // Answered before the caller looks at the properties: a change after
+        // that look is then sure to arrive here.
+        Reply<xcb_generic_error_t> error(
+            xcb_request_check(Own, xcb_change_window_attributes_checked(Own, window, XCB_CW_EVENT_MASK, &mask)));
+        Watching = !error;
+    }
+    ~PropertyWatch() { xcb_disconnect(Own); }
+    PropertyWatch(const PropertyWatch&) = delete;
+    PropertyWatch& operator=(const PropertyWatch&) = delete;
+
+    // Waits until a property of the window changes; false when the deadline
+    // passes first or there is nothing to wait on.
+    bool WaitForChange(const QDeadlineTimer& deadline)
+    {
+        if (!Watching)
+            return false;
+        for (;;) {
+            while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(Own)}) {
+                if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY)
+                    return true;
+            }
+            if (xcb_connection_has_error(Own))
+                return false;
+            const qint64 left = deadline.remainingTime();
+            if (left == 0)
+                return false;
+            pollfd fd{xcb_get_file_descriptor(Own), POLLIN, 0};
+            const int ready = ::poll(&fd, 1, static_cast<int>(left));
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+    }
+
+private:
+    xcb_connection_t* Own = nullptr;
+    bool Watching = false;
+};
 
 } // namespace
 
@@ -192,24 +247,30 @@ std::optional<QMargins> AwaitFrameExtents(WId window, bool shown)
     if (!c || !window)
         return std::nullopt;
     const auto w = static_cast<xcb_window_t>(window);
-    if (!WindowManagerSupports(c, w, "_NET_FRAME_EXTENTS"))
+    const xcb_window_t root = RootOf(c, w);
+    if (root == XCB_WINDOW_NONE)
         return std::nullopt;
+    const auto supported = ReadList(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const auto supports = [&](const char* feature) {
+        return std::find(supported.begin(), supported.end(), Atom(c, feature)) != supported.end();
+    };
+    if (!supports("_NET_FRAME_EXTENTS") || (!shown && !supports("_NET_REQUEST_FRAME_EXTENTS")))
+        return std::nullopt;
+    const QDeadlineTimer deadline(kFrameExtentsWaitMs);
+    // Before anything is asked or read, so that no answer goes by unseen.
+    PropertyWatch watch(w);
     if (!shown) {
-        if (!WindowManagerSupports(c, w, "_NET_REQUEST_FRAME_EXTENTS"))
-            return std::nullopt;
         // What is there may be stale: a window manager letting go of a window
         // leaves its extents behind, or zeros.
         xcb_delete_property(c, w, Atom(c, "_NET_FRAME_EXTENTS"));
         SendToRoot(c, w, Atom(c, "_NET_REQUEST_FRAME_EXTENTS"), {0, 0, 0, 0, 0});
     }
-    QDeadlineTimer deadline(kFrameExtentsWaitMs);
-    while (!deadline.hasExpired()) {
+    do {
         if (!shown || IsManaged(window)) {
             if (auto extents = FrameExtents(window))
                 return extents;
         }
-        QThread::msleep(kFrameExtentsPollMs);
-    }
+    } while (watch.WaitForChange(deadline));
     return std::nullopt;
 }
 

@@ -71,6 +71,32 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate)
     }
 }
 
+bool TRegistry::CreateKeys(const std::vector<std::string>& keys)
+{
+    try {
+        FileText old;
+        const FileState state = ReadSettings(path_, old);
+        if (state == FileState::Unreadable)
+            return false;
+        std::vector<std::string> missing;
+        for (const std::string& key : keys) {
+            std::string keyPath = KeyPath(key);
+            if (!Locate(old.View(), keyPath, nullptr).keyFound)
+                missing.push_back(std::move(keyPath));
+        }
+        if (missing.empty())
+            return true;
+        std::string text = old.TakeForEdit();
+        for (const std::string& keyPath : missing)
+            text = WithKey(std::move(text), keyPath);
+        // A new store holds empty keys alone: lost in a crash, the next start
+        // makes them again, so a first start need not wait for the disk.
+        return ReplaceFile(path_, {text}, state == FileState::Missing ? Flush::AtomicOnly : Flush::Durable);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool TRegistry::ValueExists(const std::string& name) const
 {
     if (!hasKey_)

@@ -59,6 +59,11 @@ public:
     // when the key is missing and may not be created, when creating it cannot
     // be written, or when the file cannot be read. Never raises.
     bool OpenKey(const std::string& key, bool canCreate);
+
+    // Creates those of the keys the file lacks, all in one write, so that
+    // opening them after it writes nothing. Returns whether every key is
+    // there afterwards. Leaves the current key as it was. Never raises.
+    bool CreateKeys(const std::vector<std::string>& keys);
     void CloseKey()
     {
         currentKey_.clear();

@@ -236,8 +236,9 @@ bool ReplaceFile(const fs::path& file, const std::string& text)
     return ReplaceFile(file, {std::string_view(text)});
 }
 
-bool ReplaceFile(const fs::path& file, std::initializer_list<std::string_view> pieces)
+bool ReplaceFile(const fs::path& file, std::initializer_list<std::string_view> pieces, Flush flush)
 {
+    const bool durable = flush == Flush::Durable;
     const fs::path target = FinalTarget(file);
     if (target.empty() || !target.has_filename() || !MayReplace(target))
         return false;
@@ -268,7 +269,7 @@ bool ReplaceFile(const fs::path& file, std::initializer_list<std::string_view> p
     bool ok = ::stat(target.c_str(), &old) != 0 || ::fchmod(out.Get(), old.st_mode & 07777) == 0;
     for (const std::string_view piece : pieces)
         ok = ok && WriteAll(out.Get(), piece);
-    ok = ok && ::fsync(out.Get()) == 0;
+    ok = ok && (!durable || ::fsync(out.Get()) == 0);
     ok = out.Close() && ok;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
@@ -276,6 +277,8 @@ bool ReplaceFile(const fs::path& file, std::initializer_list<std::string_view> p
         return false;
     }
     // Make the rename itself durable; the file is already complete either way.
+    if (!durable)
+        return true;
     if (Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.Get() >= 0)
         ::fsync(dir.Get());
     return true;

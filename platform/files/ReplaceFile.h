@@ -24,9 +24,16 @@ FileState ReadWholeFile(const std::filesystem::path& path, FileText& text);
 // too, or none for this user) is not replaced. Temporaries of the file that killed writers left behind are
 // removed first. Returns false (and leaves the file as it was) on any failure.
 bool ReplaceFile(const std::filesystem::path& file, const std::string& text);
+// Whether a replacement waits for the disk. Durable flushes the new file before
+// the rename and the rename after it, so that a crash keeps the old contents
+// or the new ones. AtomicOnly is for a file whose loss costs nothing (one that
+// holds no value yet): readers still see the old file or the new one, but a
+// crash may leave it empty, and the program does not wait for the disk.
+enum class Flush { Durable, AtomicOnly };
 // The same, with the new contents given as pieces written one after another,
 // so that a big file can be written from its mapped old text and an addition.
-bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::string_view> pieces);
+bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::string_view> pieces,
+                 Flush flush = Flush::Durable);
 
 // Removes the temporaries of the file (see ReplaceFile) that writers killed
 // midway left behind, as ReplaceFile does before it writes. The files that

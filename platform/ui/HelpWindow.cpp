@@ -6,12 +6,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -50,6 +53,24 @@ public:
     }
 };
 
+// The anchors of the help file last read, and which state of the file they
+// come from. Reading means parsing and styling the whole document, slow
+// enough to keep the program from answering for a while on a slow machine; a
+// request for help asks twice (before a window is made and before it is
+// shown), and every later request asks again.
+struct ReadAnchors {
+    QString File;
+    QDateTime Modified;
+    qint64 Size = -1;
+    QSet<QString> Anchors;
+};
+
+ReadAnchors& LastRead()
+{
+    static ReadAnchors read;
+    return read;
+}
+
 } // namespace
 
 QString WithRegionalSeparator(const QString& html, const QString& separator)
@@ -69,18 +90,27 @@ QString WithRegionalSeparator(const QString& html, const QString& separator)
 
 bool HasTopic(const QString& file, const QString& anchor)
 {
+    if (anchor.isEmpty())
+        return false;
+    const QFileInfo info(file);
+    ReadAnchors& read = LastRead();
+    const QDateTime modified = info.lastModified();
+    if (read.File == file && read.Modified == modified && read.Size == info.size())
+        return read.Anchors.contains(anchor);
     QFile f(file);
-    if (anchor.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly))
         return false;
     QTextDocument document;
     document.setHtml(QString::fromUtf8(f.readAll()));
+    QSet<QString> anchors;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().anchorNames().contains(anchor))
-                return true;
+            for (const QString& name : it.fragment().charFormat().anchorNames())
+                anchors.insert(name);
         }
     }
-    return false;
+    read = {file, modified, info.size(), std::move(anchors)};
+    return read.Anchors.contains(anchor);
 }
 
 // The window's words are filed under "HelpWindow" (the class's own tr()

@@ -13,7 +13,8 @@ namespace help {
 QString WithRegionalSeparator(const QString& html, const QString& separator);
 
 // Whether the help file can be read and holds a topic at this anchor, as the
-// help window's browser understands the file.
+// help window's browser understands the file. The file is read again only
+// when it has changed since it was last asked about.
 bool HasTopic(const QString& file, const QString& anchor);
 
 // The program's help window: the help file in a browser with Contents, Back

@@ -12,6 +12,9 @@
 #include <map>
 #include <ostream>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 std::ostream& operator<<(std::ostream& out, const WindowSettings& s)
@@ -77,6 +80,46 @@ TEST_F(Settings, FirstStartWithNothingStored)
                                      "\"LeftCorner\"=dword:0000000a\r\n"
                                      "\"TopCorner\"=dword:0000000a\r\n"
                                      "\r\n");
+}
+
+// How often the store was replaced on disk while the action ran: each write
+// renames a finished file onto the store's name. The kernel merges an event
+// into the one before it when they are alike, so the moves away are watched
+// too: they lie between two moves onto the name.
+int ReplacementsOf(const fs::path& file, const std::function<void()>& action)
+{
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    EXPECT_GE(::inotify_add_watch(fd, file.parent_path().c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+    action();
+    int count = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if ((event->mask & IN_MOVED_TO) && event->len > 0 && file.filename() == event->name)
+                ++count;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(fd);
+    return count;
+}
+
+// A first start creates the two keys in one write, and a start that finds one
+// of them creates the other, also in one; a start that finds both writes nothing.
+TEST_F(Settings, LoadingWritesTheStoreAtMostOnce)
+{
+    WindowSettings fields;
+    WindowPosition position;
+    EXPECT_EQ(ReplacementsOf(File(), [&] { ReadWindowSettings(fields, position); }), 1);
+    EXPECT_EQ(ReplacementsOf(File(), [&] { ReadWindowSettings(fields, position); }), 0);
+
+    WriteBytes(File(), "REGEDIT4\r\n\r\n" + kPositionLine + "\r\n\"TopCorner\"=dword:00000002\r\n\r\n");
+    EXPECT_EQ(ReplacementsOf(File(), [&] { ReadWindowSettings(fields, position); }), 1);
+    EXPECT_EQ(position, (WindowPosition{10, 2}));
+    EXPECT_EQ(ReadBytes(File()), "REGEDIT4\r\n\r\n" + kPositionLine + "\r\n\"TopCorner\"=dword:00000002\r\n\r\n" +
+                                     kShowingLine + "\r\n\r\n");
 }
 
 TEST_F(Settings, StoredValuesReplaceTheDefaults)

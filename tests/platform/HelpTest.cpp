@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/Help.h"
+#include "ZerkelConfig.h"
 #include "common/GuiTest.h"
 #include "platform/ui/HelpWindow.h"
-#include "ZerkelConfig.h"
 
 #include <QApplication>
 #include <QDir>
@@ -216,6 +216,23 @@ TEST_F(Help, NoHelpFileOrTopicGivesTheMessage)
         messages.clear();
         EXPECT_TRUE(HelpWindows().isEmpty()) << "no empty help window is left behind";
     }
+}
+
+TEST_F(Help, TopicsAreFoundInTheFileAsItIsNow)
+{
+    // The topics of a file are remembered once read; a file written anew
+    // (an updated help, a different one at the same place) is read again.
+    const QString file = PutHelp(QStringLiteral("bin"), "<html><body><h1 id=\"zerkel\">Zerkel</h1></body></html>");
+    EXPECT_TRUE(help::HasTopic(file, QStringLiteral("zerkel")));
+    EXPECT_FALSE(help::HasTopic(file, QStringLiteral("options")));
+    EXPECT_FALSE(help::HasTopic(file, QString()));
+
+    PutHelp(QStringLiteral("bin"), "<html><body><h1 id=\"options\">Options</h1><p>More text</p></body></html>");
+    EXPECT_TRUE(help::HasTopic(file, QStringLiteral("options")));
+    EXPECT_FALSE(help::HasTopic(file, QStringLiteral("zerkel")));
+
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(help::HasTopic(file, QStringLiteral("options")));
 }
 
 TEST_F(Help, AMissingTopicLeavesTheOpenWindowAsItWas)

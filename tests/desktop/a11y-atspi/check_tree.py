@@ -132,6 +132,14 @@ def window(app, title):
     return wait_for("the window '%s'" % title, probe)
 
 
+def closed(node):
+    """Whether the object is no longer shown, or no longer there at all."""
+    try:
+        return not showing(node)
+    except GLib.GError:
+        return True
+
+
 def gone(app, title):
     def probe():
         return all(not (w is not None and w.name == title and showing(w))
@@ -407,11 +415,15 @@ def menus_and_about(app, main, ours):
     keys("Menu", "Down")
     item = wait_for("the context menu", lambda: next(
         (n for n in events.nodes if n.getRoleName() == "menu item"), None))
-    if item is not None:
-        popup = item.parent
+    popup = item.parent if item is not None else None
+    if popup is not None:
         check(popup.name == "Pocket and settings", "the context menu is named (%r)" % popup.name)
         check_names(popup, "context menu", ours)
     keys("Escape")
+    # The next key is meant for the main window: sent while the menu is
+    # still up (a busy program closes it late), it would go to the menu.
+    if popup is not None:
+        wait_for("the context menu to close", lambda: closed(popup))
 
 
 def help_window(app, ours):

@@ -17,6 +17,10 @@ readonly STORED_LEFT=100 STORED_TOP=80
 wl_start_profile()
 {
     session_profile
+    # A Wayland client's first window starts the EGL driver, which is built
+    # without frame pointers: only the slow unwinder follows a leak's stack
+    # through it to the library lsan.supp names (a short run's cost).
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
     chmod 755 "$profile"
     mkdir -p "$XDG_CONFIG_HOME"
 }
