@@ -8,6 +8,7 @@
 #include "buttons/ListButt.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -22,6 +23,21 @@ constexpr int kCaptionColumn = 0;
 constexpr int kHintColumn = 1;
 constexpr int kFormulaColumn = 2;
 constexpr int kFormulaColumnWidth = 100;
+
+// A row shows an unprogrammed button's caption in the user's language and
+// keeps the stored caption beside it, so that the file keeps the same word.
+void SetStoredCaption(QTreeWidgetItem* row, const QString& stored)
+{
+    row->setData(kCaptionColumn, Qt::UserRole, stored);
+    row->setText(kCaptionColumn, stored == QLatin1String(kEmptyCaption)
+                                     ? QCoreApplication::translate("CustomButtons", kEmptyCaption)
+                                     : stored);
+}
+
+QString StoredCaption(const QTreeWidgetItem* row)
+{
+    return row->data(kCaptionColumn, Qt::UserRole).toString();
+}
 
 } // namespace
 
@@ -53,7 +69,7 @@ void TFormForPreferences::FillCustomButtonsPage()
     ListViewButtons->clear();
     for (const CoverButton& button : target_.ButtonList.Buttons) {
         auto* row = new QTreeWidgetItem(ListViewButtons);
-        row->setText(kCaptionColumn, QString::fromStdString(button.Caption));
+        SetStoredCaption(row, QString::fromStdString(button.Caption));
         row->setText(kHintColumn, QString::fromStdString(button.Hint));
         row->setText(kFormulaColumn, QString::fromStdString(button.Formula));
     }
@@ -63,7 +79,7 @@ void TFormForPreferences::StoreCustomButtonsPage()
 {
     for (int i = 0; i < TListOfButtons::Count; ++i) {
         const QTreeWidgetItem* row = ListViewButtons->topLevelItem(i);
-        target_.ButtonList.SetButton(i, row->text(kCaptionColumn).toStdString(),
+        target_.ButtonList.SetButton(i, StoredCaption(row).toStdString(),
                                      row->text(kFormulaColumn).toStdString(), row->text(kHintColumn).toStdString());
     }
 }
@@ -84,13 +100,13 @@ void TFormForPreferences::ButtonEditClick()
     if (!row)
         return;
     TFormForFillCustomButton fill(0, this);
-    fill.EditCaption->setText(row->text(kCaptionColumn));
+    fill.EditCaption->setText(StoredCaption(row));
     fill.EditHint->setText(row->text(kHintColumn));
     fill.EditFormula->setText(row->text(kFormulaColumn));
     if (fill.exec() != QDialog::Accepted)
         return;
     // An empty formula is kept: it makes a button that does nothing.
-    row->setText(kCaptionColumn, fill.EditCaption->text());
+    SetStoredCaption(row, fill.EditCaption->text());
     row->setText(kHintColumn, fill.EditHint->text());
     row->setText(kFormulaColumn, fill.EditFormula->text());
     ButtonApply->setEnabled(true);
@@ -104,7 +120,7 @@ void TFormForPreferences::ButtonEmptyClick()
     // What a button missing from the file gets when the store is read: the
     // stored words, the same in every language.
     const int i = ListViewButtons->indexOfTopLevelItem(row);
-    row->setText(kCaptionColumn, QString::fromLatin1(kEmptyCaption));
+    SetStoredCaption(row, QString::fromLatin1(kEmptyCaption));
     row->setText(kHintColumn, QStringLiteral("Hint") + QString::number(i));
     row->setText(kFormulaColumn, QString());
     ButtonApply->setEnabled(true);

@@ -141,7 +141,7 @@ void TFormMain::CreateTrayIcon()
 {
     TrayIconMain = new TTrayIcon(this);
     TrayIconMain->setObjectName(QStringLiteral("TrayIconMain"));
-    TrayIconMain->SetHint(QStringLiteral("Zerkel"));
+    TrayIconMain->SetHint(tr("Zerkel"));
     // Named after the application: a desktop host then draws the installed
     // theme icon at the size it needs; without one the window's picture.
     TrayIconMain->SetIcon(QIcon::fromTheme(QGuiApplication::desktopFileName(), windowIcon()));
