@@ -79,8 +79,8 @@ void TFormForPreferences::StoreCustomButtonsPage()
 {
     for (int i = 0; i < TListOfButtons::Count; ++i) {
         const QTreeWidgetItem* row = ListViewButtons->topLevelItem(i);
-        target_.ButtonList.SetButton(i, StoredCaption(row).toStdString(),
-                                     row->text(kFormulaColumn).toStdString(), row->text(kHintColumn).toStdString());
+        target_.ButtonList.SetButton(i, StoredCaption(row).toStdString(), row->text(kFormulaColumn).toStdString(),
+                                     row->text(kHintColumn).toStdString());
     }
 }
 

@@ -23,14 +23,16 @@ void ShowOnButton(TBitBtn* button, int i, const CoverButton& record)
     // A button may be given no caption at all; it still needs a name.
     button->setAccessibleName(caption.isEmpty() ? spoken : caption);
     if (!record.Programmed()) {
-        button->setAccessibleDescription(spoken + QCoreApplication::translate("CustomButtons",
-                                                                   ", not programmed yet: pressing it offers to fill it"));
+        button->setAccessibleDescription(
+            spoken +
+            QCoreApplication::translate("CustomButtons", ", not programmed yet: pressing it offers to fill it"));
         return;
     }
     QStringList parts{spoken};
     if (!record.Hint.empty())
         parts << QString::fromStdString(record.Hint);
-    parts << QCoreApplication::translate("CustomButtons", "formula ") + ShownText(QString::fromStdString(record.Formula));
+    parts << QCoreApplication::translate("CustomButtons", "formula ") +
+                 ShownText(QString::fromStdString(record.Formula));
     button->setAccessibleDescription(parts.join(QStringLiteral(", ")));
 }
 

@@ -110,8 +110,8 @@ QFrame* AddBevel(QWidget* parent, const char* name, int left, int top, int width
     return bevel;
 }
 
-QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const std::vector<const char*>& items, int checked, int left, int top,
-                         int width, int height, QButtonGroup*& group)
+QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const std::vector<const char*>& items, int checked,
+                         int left, int top, int width, int height, QButtonGroup*& group)
 {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -274,14 +274,15 @@ void TFormMain::CreateCustomButtons(QWidget* client)
 // The radix and the angle unit.
 void TFormMain::CreateRadioGroups(QWidget* client)
 {
-    RadioGroupIschisl = AddRadioGroup(client, "RadioGroupIschisl", {QT_TR_NOOP("Hex"), QT_TR_NOOP("Dec"), QT_TR_NOOP("Oct"), QT_TR_NOOP("Bin")}, radix::kDecItem, 8,
-                                      232, 233, 33, IschislButtons);
+    RadioGroupIschisl = AddRadioGroup(client, "RadioGroupIschisl",
+                                      {QT_TR_NOOP("Hex"), QT_TR_NOOP("Dec"), QT_TR_NOOP("Oct"), QT_TR_NOOP("Bin")},
+                                      radix::kDecItem, 8, 232, 233, 33, IschislButtons);
     connect(IschislButtons, &QButtonGroup::idToggled, this, [this](int item, bool checked) {
         if (checked)
             RunGuarded([this, item] { RadioGroupIschislClick(item); });
     });
-    RadioGroupGrad = AddRadioGroup(client, "RadioGroupGrad", {QT_TR_NOOP("Deg"), QT_TR_NOOP("Rad"), QT_TR_NOOP("Grad")}, angle::kRadians, 248, 232, 209, 33,
-                                   GradButtons);
+    RadioGroupGrad = AddRadioGroup(client, "RadioGroupGrad", {QT_TR_NOOP("Deg"), QT_TR_NOOP("Rad"), QT_TR_NOOP("Grad")},
+                                   angle::kRadians, 248, 232, 209, 33, GradButtons);
     connect(GradButtons, &QButtonGroup::idToggled, this, [this](int unit, bool checked) {
         if (checked)
             RadioGroupGradClick(unit);

@@ -50,8 +50,8 @@ void TFormMain::CreateMenus()
     Paste1 = AddMenuItem(Edit1, "Paste1", QT_TR_NOOP("Paste"), Qt::CTRL | Qt::Key_V, &TFormMain::Paste1Click);
 
     Option1 = AddMenu(menuBar()->addMenu(tr("&Option")), "Option1", QT_TR_NOOP("Option"));
-    Preferences1 =
-        AddMenuItem(Option1, "Preferences1", QT_TR_NOOP("Preferences"), Qt::CTRL | Qt::Key_O, &TFormMain::Preferences1Click);
+    Preferences1 = AddMenuItem(Option1, "Preferences1", QT_TR_NOOP("Preferences"), Qt::CTRL | Qt::Key_O,
+                               &TFormMain::Preferences1Click);
     Option1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Show1 = AddMenuItem(Option1, "Show1", QT_TR_NOOP("Show simple desk"), Qt::CTRL | Qt::Key_S, &TFormMain::Show1Click);
     Show2 = AddMenuItem(Option1, "Show2", QT_TR_NOOP("Show full window"), Qt::CTRL | Qt::Key_F, &TFormMain::Show2Click);
@@ -67,13 +67,16 @@ void TFormMain::CreateMenus()
     About1 = AddMenuItem(Help1, "About1", QT_TR_NOOP("About"), kNoKey, &TFormMain::About1Click);
 
     MainPopupMenu = AddMenu(new QMenu(this), "MainPopupMenu", QT_TR_NOOP("Pocket and settings"));
-    Clearpocket1 = AddMenuItem(MainPopupMenu, "Clearpocket1", QT_TR_NOOP("Clear pocket"), kNoKey, &TFormMain::Clearpocket1Click);
-    Preferences2 = AddMenuItem(MainPopupMenu, "Preferences2", QT_TR_NOOP("Preferences"), kNoKey, &TFormMain::Preferences2Click);
+    Clearpocket1 =
+        AddMenuItem(MainPopupMenu, "Clearpocket1", QT_TR_NOOP("Clear pocket"), kNoKey, &TFormMain::Clearpocket1Click);
+    Preferences2 =
+        AddMenuItem(MainPopupMenu, "Preferences2", QT_TR_NOOP("Preferences"), kNoKey, &TFormMain::Preferences2Click);
 
     PopupForSysTray = AddMenu(new QMenu(this), "PopupForSysTray", QT_TR_NOOP("Zerkel"));
     Restore1 = AddMenuItem(PopupForSysTray, "Restore1", QT_TR_NOOP("Restore"), kNoKey, &TFormMain::Restore1Click);
     PopupForSysTray->setDefaultAction(Restore1); // shown in bold; a double click on the tray icon runs it
-    Preferences = AddMenuItem(PopupForSysTray, "Preferences", QT_TR_NOOP("Preferences"), kNoKey, &TFormMain::PreferencesClick);
+    Preferences =
+        AddMenuItem(PopupForSysTray, "Preferences", QT_TR_NOOP("Preferences"), kNoKey, &TFormMain::PreferencesClick);
     About2 = AddMenuItem(PopupForSysTray, "About2", QT_TR_NOOP("About"), kNoKey, &TFormMain::About2Click);
     PopupForSysTray->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit2 = AddMenuItem(PopupForSysTray, "Exit2", QT_TR_NOOP("Exit"), kNoKey, &TFormMain::Exit2Click);
