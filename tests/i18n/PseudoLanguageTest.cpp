@@ -13,6 +13,8 @@
 #include "platform/desktop/PlatformCapabilities.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/HelpWindow.h"
+#include "platform/ui/LicenseWindow.h"
+#include "shell/AbUnit.h"
 #include "shell/PlatformLimits.h"
 #include "shell/Preferen.h"
 
@@ -155,8 +157,8 @@ std::ostream& operator<<(std::ostream& os, const WindowCase& c)
 PreferencesState preferencesState;
 
 // Every window whose texts are in the translation system. Adding a window is
-// one line here. Not here yet: the main window (with its menus and the
-// tray's), the About box.
+// one line here. The main window, with its menus and the tray's, is the
+// fixture's own (below).
 const WindowCase kWindows[] = {
     {"ExpressionDialog", [](QWidget* owner) { return std::make_unique<TFormForEnterExpression>(owner); }},
     {"FillDialog", [](QWidget* owner) { return std::make_unique<TFormForFillCustomButton>(1, owner); }},
@@ -168,6 +170,13 @@ const WindowCase kWindows[] = {
          // As on Wayland: the options it cannot offer say why.
          ShowPlatformLimits(dialog.get(), desktop::Capabilities{false, false, false});
          return dialog;
+     }},
+    {"AboutBox", [](QWidget* owner) { return std::make_unique<TAboutDlg>(owner); }},
+    {"LicenseWindow",
+     [](QWidget* owner) {
+         auto window = std::make_unique<license::LicenseWindow>(owner);
+         window->ShowFile(license::FindLicenseFile());
+         return window;
      }},
     {"HelpWindow",
      [](QWidget*) {
@@ -231,6 +240,19 @@ TEST_P(PseudoLanguageWindows, EveryShownTextIsTranslatedAndWhole)
 
 INSTANTIATE_TEST_SUITE_P(Windows, PseudoLanguageWindows, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The main window with every menu it keeps: the menu bar's, the context
+// menu and the tray's, whose items the tray's own menu shows.
+TEST_F(PseudoLanguage, MainWindowAndItsMenus)
+{
+    form->show();
+    QCoreApplication::processEvents();
+    ShownTexts texts;
+    texts.Read(form.get());
+    EXPECT_EQ(texts.faults.join(u'\n'), QString());
+    EXPECT_EQ(CutCaptions(form.get()).join(u'\n'), QString());
+    EXPECT_GE(form->findChildren<QMenu*>().size(), 6); // four in the bar, the context menu, the tray's
+}
 
 // The core's messages are raised in English and shown translated, with their
 // parts in place; the boxes' own words are translated too.
