@@ -105,6 +105,10 @@
         <source>Empty</source>
         <translation>Leer</translation>
     </message>
+    <message>
+        <source>Hint%1</source>
+        <translation>Hinweis%1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -105,6 +105,10 @@
         <source>Empty</source>
         <translation>Vacío</translation>
     </message>
+    <message>
+        <source>Hint%1</source>
+        <translation>Sugerencia%1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

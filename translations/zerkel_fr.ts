@@ -105,6 +105,10 @@
         <source>Empty</source>
         <translation>Vide</translation>
     </message>
+    <message>
+        <source>Hint%1</source>
+        <translation>Info-bulle%1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -105,6 +105,10 @@
         <source>Empty</source>
         <translation>Vuoto</translation>
     </message>
+    <message>
+        <source>Hint%1</source>
+        <translation>Suggerimento%1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -105,6 +105,10 @@
         <source>Empty</source>
         <translation>未設定</translation>
     </message>
+    <message>
+        <source>Hint%1</source>
+        <translation>ヒント%1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

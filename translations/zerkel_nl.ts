@@ -105,6 +105,10 @@
         <source>Empty</source>
         <translation>Leeg</translation>
     </message>
+    <message>
+        <source>Hint%1</source>
+        <translation>Tip%1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

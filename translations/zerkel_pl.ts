@@ -105,6 +105,10 @@
         <source>Empty</source>
         <translation>Pusty</translation>
     </message>
+    <message>
+        <source>Hint%1</source>
+        <translation>Podpowiedź%1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

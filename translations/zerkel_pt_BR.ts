@@ -105,6 +105,10 @@
         <source>Empty</source>
         <translation>Vazio</translation>
     </message>
+    <message>
+        <source>Hint%1</source>
+        <translation>Dica%1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -105,6 +105,10 @@
         <source>Empty</source>
         <translation>Пусто</translation>
     </message>
+    <message>
+        <source>Hint%1</source>
+        <translation>Подсказка%1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -105,6 +105,10 @@
         <source>Empty</source>
         <translation>未设置</translation>
     </message>
+    <message>
+        <source>Hint%1</source>
+        <translation>提示%1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -18,7 +18,7 @@ void ShowOnButton(TBitBtn* button, int i, const CoverButton& record)
 {
     const QString caption = CustomCaption(record.Caption);
     button->setText(caption);
-    button->setToolTip(QString::fromStdString(record.Hint));
+    button->setToolTip(CustomHint(record.Hint, i));
     const QString spoken = QCoreApplication::translate("CustomButtons", "Custom button %1").arg(i + 1);
     // A button may be given no caption at all; it still needs a name.
     button->setAccessibleName(caption.isEmpty() ? spoken : caption);

@@ -21,3 +21,13 @@ inline QString CustomCaption(const std::string& caption)
         return QCoreApplication::translate("CustomButtons", kEmptyCaptionShown);
     return ShownText(QString::fromStdString(caption));
 }
+
+// What a custom button shows for its stored hint: the hint a button gets when
+// it has none of its own ("Hint<i>") in the user's language; any other hint
+// is the user's own and shown as it is.
+inline QString CustomHint(const std::string& hint, int i)
+{
+    if (hint == "Hint" + std::to_string(i))
+        return QCoreApplication::translate("CustomButtons", "Hint%1").arg(i);
+    return QString::fromStdString(hint);
+}
