@@ -690,6 +690,30 @@
         <source>): ends the part begun by the open parenthesis</source>
         <translation>): beendet den mit „Klammer auf“ begonnenen Teil</translation>
     </message>
+    <message>
+        <source>1/X</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <source>x^y</source>
+        <translation>x^y</translation>
+    </message>
+    <message>
+        <source>y^x</source>
+        <translation>y^x</translation>
+    </message>
+    <message>
+        <source>x^2</source>
+        <translation>x^2</translation>
+    </message>
+    <message>
+        <source>x^3</source>
+        <translation>x^3</translation>
+    </message>
 </context>
 <context>
     <name>PlatformLimits</name>
@@ -1083,6 +1107,78 @@
     <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Display panel</source>
+        <translation>Anzeigefeld</translation>
+    </message>
+    <message>
+        <source>Display: the number being typed or the last result</source>
+        <translation>Anzeige: die eingegebene Zahl oder das letzte Ergebnis</translation>
+    </message>
+    <message>
+        <source>Memory: the number in the memory</source>
+        <translation>Speicher: die Zahl im Speicher</translation>
+    </message>
+    <message>
+        <source>The first number of the operation under way</source>
+        <translation>Die erste Zahl der anstehenden Operation</translation>
+    </message>
+    <message>
+        <source>The operation under way</source>
+        <translation>Die anstehende Operation</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>History: the calculation so far</source>
+        <translation>Verlauf: die bisherige Rechnung</translation>
+    </message>
+    <message>
+        <source>Pocket</source>
+        <translation>Ergebnisliste</translation>
+    </message>
+    <message>
+        <source>Results filed by equals, newest first, each with the calculation that gave it</source>
+        <translation>Mit „=“ abgelegte Ergebnisse, das neueste zuerst, jedes mit der Rechnung, aus der es stammt</translation>
+    </message>
+    <message>
+        <source>Number base</source>
+        <translation>Zahlensystem</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Oktal</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Winkeleinheit</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radiant</translation>
+    </message>
+    <message>
+        <source>Grads</source>
+        <translation>Gon</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,30 @@
         <source>): ends the part begun by the open parenthesis</source>
         <translation>): termina la parte iniciada con el paréntesis de apertura</translation>
     </message>
+    <message>
+        <source>1/X</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <source>x^y</source>
+        <translation>x^y</translation>
+    </message>
+    <message>
+        <source>y^x</source>
+        <translation>y^x</translation>
+    </message>
+    <message>
+        <source>x^2</source>
+        <translation>x^2</translation>
+    </message>
+    <message>
+        <source>x^3</source>
+        <translation>x^3</translation>
+    </message>
 </context>
 <context>
     <name>PlatformLimits</name>
@@ -1083,6 +1107,78 @@
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Display panel</source>
+        <translation>Panel de la pantalla</translation>
+    </message>
+    <message>
+        <source>Display: the number being typed or the last result</source>
+        <translation>Pantalla: el número que se está escribiendo o el último resultado</translation>
+    </message>
+    <message>
+        <source>Memory: the number in the memory</source>
+        <translation>Memoria: el número guardado en la memoria</translation>
+    </message>
+    <message>
+        <source>The first number of the operation under way</source>
+        <translation>El primer número de la operación en curso</translation>
+    </message>
+    <message>
+        <source>The operation under way</source>
+        <translation>La operación en curso</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>History: the calculation so far</source>
+        <translation>Historial: el cálculo hasta ahora</translation>
+    </message>
+    <message>
+        <source>Pocket</source>
+        <translation>Bolsillo</translation>
+    </message>
+    <message>
+        <source>Results filed by equals, newest first, each with the calculation that gave it</source>
+        <translation>Resultados guardados con la tecla =, del más reciente al más antiguo, cada uno con el cálculo que lo produjo</translation>
+    </message>
+    <message>
+        <source>Number base</source>
+        <translation>Base de numeración</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Octal</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binario</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Unidad de ángulo</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radianes</translation>
+    </message>
+    <message>
+        <source>Grads</source>
+        <translation>Gradianes</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,30 @@
         <source>): ends the part begun by the open parenthesis</source>
         <translation>)&#xa0;: termine la partie commencée par la parenthèse ouvrante</translation>
     </message>
+    <message>
+        <source>1/X</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <source>x^y</source>
+        <translation>x^y</translation>
+    </message>
+    <message>
+        <source>y^x</source>
+        <translation>y^x</translation>
+    </message>
+    <message>
+        <source>x^2</source>
+        <translation>x^2</translation>
+    </message>
+    <message>
+        <source>x^3</source>
+        <translation>x^3</translation>
+    </message>
 </context>
 <context>
     <name>PlatformLimits</name>
@@ -1083,6 +1107,78 @@
     <message>
         <source>Restore</source>
         <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Display panel</source>
+        <translation>Panneau d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Display: the number being typed or the last result</source>
+        <translation>Afficheur&#xa0;: le nombre en cours de saisie ou le dernier résultat</translation>
+    </message>
+    <message>
+        <source>Memory: the number in the memory</source>
+        <translation>Mémoire&#xa0;: le nombre en mémoire</translation>
+    </message>
+    <message>
+        <source>The first number of the operation under way</source>
+        <translation>Le premier nombre de l&apos;opération en cours</translation>
+    </message>
+    <message>
+        <source>The operation under way</source>
+        <translation>L&apos;opération en cours</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>History: the calculation so far</source>
+        <translation>Historique&#xa0;: le calcul jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>Pocket</source>
+        <translation>Carnet</translation>
+    </message>
+    <message>
+        <source>Results filed by equals, newest first, each with the calculation that gave it</source>
+        <translation>Résultats rangés par la touche =, du plus récent au plus ancien, chacun avec le calcul qui l&apos;a donné</translation>
+    </message>
+    <message>
+        <source>Number base</source>
+        <translation>Base de numération</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Octal</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Unité d&apos;angle</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Degrés</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radians</translation>
+    </message>
+    <message>
+        <source>Grads</source>
+        <translation>Grades</translation>
     </message>
 </context>
 <context>

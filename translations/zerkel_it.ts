@@ -690,6 +690,30 @@
         <source>): ends the part begun by the open parenthesis</source>
         <translation>): chiude la parte iniziata dalla parentesi aperta</translation>
     </message>
+    <message>
+        <source>1/X</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <source>x^y</source>
+        <translation>x^y</translation>
+    </message>
+    <message>
+        <source>y^x</source>
+        <translation>y^x</translation>
+    </message>
+    <message>
+        <source>x^2</source>
+        <translation>x^2</translation>
+    </message>
+    <message>
+        <source>x^3</source>
+        <translation>x^3</translation>
+    </message>
 </context>
 <context>
     <name>PlatformLimits</name>
@@ -1083,6 +1107,78 @@
     <message>
         <source>Restore</source>
         <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Display panel</source>
+        <translation>Pannello del display</translation>
+    </message>
+    <message>
+        <source>Display: the number being typed or the last result</source>
+        <translation>Display: il numero in digitazione o l&apos;ultimo risultato</translation>
+    </message>
+    <message>
+        <source>Memory: the number in the memory</source>
+        <translation>Memoria: il numero in memoria</translation>
+    </message>
+    <message>
+        <source>The first number of the operation under way</source>
+        <translation>Il primo numero dell&apos;operazione in corso</translation>
+    </message>
+    <message>
+        <source>The operation under way</source>
+        <translation>L&apos;operazione in corso</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra di stato</translation>
+    </message>
+    <message>
+        <source>History: the calculation so far</source>
+        <translation>Cronologia: il calcolo finora</translation>
+    </message>
+    <message>
+        <source>Pocket</source>
+        <translation>Taccuino</translation>
+    </message>
+    <message>
+        <source>Results filed by equals, newest first, each with the calculation that gave it</source>
+        <translation>Risultati archiviati con il tasto =, dal più recente al più vecchio, ciascuno con il calcolo che lo ha prodotto</translation>
+    </message>
+    <message>
+        <source>Number base</source>
+        <translation>Base numerica</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Esadecimale</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimale</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Ottale</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binario</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Unità angolare</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Gradi</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radianti</translation>
+    </message>
+    <message>
+        <source>Grads</source>
+        <translation>Gradi centesimali</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,30 @@
         <source>): ends the part begun by the open parenthesis</source>
         <translation>): 開き括弧で始めた部分を終えます</translation>
     </message>
+    <message>
+        <source>1/X</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <source>x^y</source>
+        <translation>x^y</translation>
+    </message>
+    <message>
+        <source>y^x</source>
+        <translation>y^x</translation>
+    </message>
+    <message>
+        <source>x^2</source>
+        <translation>x^2</translation>
+    </message>
+    <message>
+        <source>x^3</source>
+        <translation>x^3</translation>
+    </message>
 </context>
 <context>
     <name>PlatformLimits</name>
@@ -1083,6 +1107,78 @@
     <message>
         <source>Restore</source>
         <translation>元のサイズに戻す</translation>
+    </message>
+    <message>
+        <source>Display panel</source>
+        <translation>表示パネル</translation>
+    </message>
+    <message>
+        <source>Display: the number being typed or the last result</source>
+        <translation>表示: 入力中の数値、または直前の結果</translation>
+    </message>
+    <message>
+        <source>Memory: the number in the memory</source>
+        <translation>メモリ: メモリの数値</translation>
+    </message>
+    <message>
+        <source>The first number of the operation under way</source>
+        <translation>実行中の演算の 1 つ目の数値</translation>
+    </message>
+    <message>
+        <source>The operation under way</source>
+        <translation>実行中の演算</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>ステータスバー</translation>
+    </message>
+    <message>
+        <source>History: the calculation so far</source>
+        <translation>履歴: ここまでの計算</translation>
+    </message>
+    <message>
+        <source>Pocket</source>
+        <translation>結果リスト</translation>
+    </message>
+    <message>
+        <source>Results filed by equals, newest first, each with the calculation that gave it</source>
+        <translation>「=」で保存された結果 (新しい順)。それぞれ、その結果を求めた計算が付いています</translation>
+    </message>
+    <message>
+        <source>Number base</source>
+        <translation>基数</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>16 進数</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>10 進数</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>8 進数</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>2 進数</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>角度の単位</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>ラジアン</translation>
+    </message>
+    <message>
+        <source>Grads</source>
+        <translation>グラジアン</translation>
     </message>
 </context>
 <context>

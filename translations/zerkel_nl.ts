@@ -690,6 +690,30 @@
         <source>): ends the part begun by the open parenthesis</source>
         <translation>): sluit het deel af dat met het openingshaakje begon</translation>
     </message>
+    <message>
+        <source>1/X</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <source>x^y</source>
+        <translation>x^y</translation>
+    </message>
+    <message>
+        <source>y^x</source>
+        <translation>y^x</translation>
+    </message>
+    <message>
+        <source>x^2</source>
+        <translation>x^2</translation>
+    </message>
+    <message>
+        <source>x^3</source>
+        <translation>x^3</translation>
+    </message>
 </context>
 <context>
     <name>PlatformLimits</name>
@@ -1083,6 +1107,78 @@
     <message>
         <source>Restore</source>
         <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Display panel</source>
+        <translation>Displaypaneel</translation>
+    </message>
+    <message>
+        <source>Display: the number being typed or the last result</source>
+        <translation>Display: het getal dat u typt of de laatste uitkomst</translation>
+    </message>
+    <message>
+        <source>Memory: the number in the memory</source>
+        <translation>Geheugen: het getal in het geheugen</translation>
+    </message>
+    <message>
+        <source>The first number of the operation under way</source>
+        <translation>Het eerste getal van de lopende bewerking</translation>
+    </message>
+    <message>
+        <source>The operation under way</source>
+        <translation>De lopende bewerking</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusbalk</translation>
+    </message>
+    <message>
+        <source>History: the calculation so far</source>
+        <translation>Geschiedenis: de berekening tot nu toe</translation>
+    </message>
+    <message>
+        <source>Pocket</source>
+        <translation>Resultatenlijst</translation>
+    </message>
+    <message>
+        <source>Results filed by equals, newest first, each with the calculation that gave it</source>
+        <translation>Met de =-toets bewaarde uitkomsten, nieuwste eerst, elk met de berekening die ertoe leidde</translation>
+    </message>
+    <message>
+        <source>Number base</source>
+        <translation>Talstelsel</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimaal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimaal</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Octaal</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binair</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Hoekeenheid</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Graden</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radialen</translation>
+    </message>
+    <message>
+        <source>Grads</source>
+        <translation>Gon</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,30 @@
         <source>): ends the part begun by the open parenthesis</source>
         <translation>): kończy część rozpoczętą nawiasem otwierającym</translation>
     </message>
+    <message>
+        <source>1/X</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <source>x^y</source>
+        <translation>x^y</translation>
+    </message>
+    <message>
+        <source>y^x</source>
+        <translation>y^x</translation>
+    </message>
+    <message>
+        <source>x^2</source>
+        <translation>x^2</translation>
+    </message>
+    <message>
+        <source>x^3</source>
+        <translation>x^3</translation>
+    </message>
 </context>
 <context>
     <name>PlatformLimits</name>
@@ -1083,6 +1107,78 @@
     <message>
         <source>Restore</source>
         <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Display panel</source>
+        <translation>Panel wyświetlacza</translation>
+    </message>
+    <message>
+        <source>Display: the number being typed or the last result</source>
+        <translation>Wyświetlacz: wpisywana liczba lub ostatni wynik</translation>
+    </message>
+    <message>
+        <source>Memory: the number in the memory</source>
+        <translation>Pamięć: liczba zapisana w pamięci</translation>
+    </message>
+    <message>
+        <source>The first number of the operation under way</source>
+        <translation>Pierwsza liczba bieżącego działania</translation>
+    </message>
+    <message>
+        <source>The operation under way</source>
+        <translation>Bieżące działanie</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Pasek stanu</translation>
+    </message>
+    <message>
+        <source>History: the calculation so far</source>
+        <translation>Historia: dotychczasowe obliczenia</translation>
+    </message>
+    <message>
+        <source>Pocket</source>
+        <translation>Lista wyników</translation>
+    </message>
+    <message>
+        <source>Results filed by equals, newest first, each with the calculation that gave it</source>
+        <translation>Wyniki zapisane klawiszem =, od najnowszego, każdy wraz z obliczeniem, z którego pochodzi</translation>
+    </message>
+    <message>
+        <source>Number base</source>
+        <translation>System liczbowy</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Szesnastkowy</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dziesiętny</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Ósemkowy</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Dwójkowy</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Jednostka kąta</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Stopnie</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radiany</translation>
+    </message>
+    <message>
+        <source>Grads</source>
+        <translation>Grady</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,30 @@
         <source>): ends the part begun by the open parenthesis</source>
         <translation>): encerra a parte iniciada pelo parêntese de abertura</translation>
     </message>
+    <message>
+        <source>1/X</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <source>x^y</source>
+        <translation>x^y</translation>
+    </message>
+    <message>
+        <source>y^x</source>
+        <translation>y^x</translation>
+    </message>
+    <message>
+        <source>x^2</source>
+        <translation>x^2</translation>
+    </message>
+    <message>
+        <source>x^3</source>
+        <translation>x^3</translation>
+    </message>
 </context>
 <context>
     <name>PlatformLimits</name>
@@ -1083,6 +1107,78 @@
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Display panel</source>
+        <translation>Painel do visor</translation>
+    </message>
+    <message>
+        <source>Display: the number being typed or the last result</source>
+        <translation>Visor: o número que está sendo digitado ou o último resultado</translation>
+    </message>
+    <message>
+        <source>Memory: the number in the memory</source>
+        <translation>Memória: o número guardado na memória</translation>
+    </message>
+    <message>
+        <source>The first number of the operation under way</source>
+        <translation>O primeiro número da operação em andamento</translation>
+    </message>
+    <message>
+        <source>The operation under way</source>
+        <translation>A operação em andamento</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de status</translation>
+    </message>
+    <message>
+        <source>History: the calculation so far</source>
+        <translation>Histórico: o cálculo até agora</translation>
+    </message>
+    <message>
+        <source>Pocket</source>
+        <translation>Bolso</translation>
+    </message>
+    <message>
+        <source>Results filed by equals, newest first, each with the calculation that gave it</source>
+        <translation>Resultados guardados pela tecla =, do mais recente ao mais antigo, cada um com o cálculo que o gerou</translation>
+    </message>
+    <message>
+        <source>Number base</source>
+        <translation>Base numérica</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Octal</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binário</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Unidade de ângulo</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Graus</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radianos</translation>
+    </message>
+    <message>
+        <source>Grads</source>
+        <translation>Grados</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,30 @@
         <source>): ends the part begun by the open parenthesis</source>
         <translation>): завершает часть, начатую открывающей скобкой</translation>
     </message>
+    <message>
+        <source>1/X</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <source>x^y</source>
+        <translation>x^y</translation>
+    </message>
+    <message>
+        <source>y^x</source>
+        <translation>y^x</translation>
+    </message>
+    <message>
+        <source>x^2</source>
+        <translation>x^2</translation>
+    </message>
+    <message>
+        <source>x^3</source>
+        <translation>x^3</translation>
+    </message>
 </context>
 <context>
     <name>PlatformLimits</name>
@@ -1083,6 +1107,78 @@
     <message>
         <source>Restore</source>
         <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Display panel</source>
+        <translation>Панель экрана</translation>
+    </message>
+    <message>
+        <source>Display: the number being typed or the last result</source>
+        <translation>Экран: вводимое число или последний результат</translation>
+    </message>
+    <message>
+        <source>Memory: the number in the memory</source>
+        <translation>Память: число в памяти</translation>
+    </message>
+    <message>
+        <source>The first number of the operation under way</source>
+        <translation>Первое число текущей операции</translation>
+    </message>
+    <message>
+        <source>The operation under way</source>
+        <translation>Текущая операция</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>History: the calculation so far</source>
+        <translation>История: вычисление до текущего момента</translation>
+    </message>
+    <message>
+        <source>Pocket</source>
+        <translation>Список результатов</translation>
+    </message>
+    <message>
+        <source>Results filed by equals, newest first, each with the calculation that gave it</source>
+        <translation>Результаты, сохранённые клавишей «=», начиная с последнего, каждый вместе с вычислением, которое его дало</translation>
+    </message>
+    <message>
+        <source>Number base</source>
+        <translation>Система счисления</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Шестнадцатеричная система</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Десятичная система</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Восьмеричная система</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Двоичная система</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Единица угла</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Градусы</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Радианы</translation>
+    </message>
+    <message>
+        <source>Grads</source>
+        <translation>Грады</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,30 @@
         <source>): ends the part begun by the open parenthesis</source>
         <translation>)：结束由左括号开始的部分</translation>
     </message>
+    <message>
+        <source>1/X</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <source>x^y</source>
+        <translation>x^y</translation>
+    </message>
+    <message>
+        <source>y^x</source>
+        <translation>y^x</translation>
+    </message>
+    <message>
+        <source>x^2</source>
+        <translation>x^2</translation>
+    </message>
+    <message>
+        <source>x^3</source>
+        <translation>x^3</translation>
+    </message>
 </context>
 <context>
     <name>PlatformLimits</name>
@@ -1083,6 +1107,78 @@
     <message>
         <source>Restore</source>
         <translation>还原</translation>
+    </message>
+    <message>
+        <source>Display panel</source>
+        <translation>显示面板</translation>
+    </message>
+    <message>
+        <source>Display: the number being typed or the last result</source>
+        <translation>显示区：正在输入的数或上一个结果</translation>
+    </message>
+    <message>
+        <source>Memory: the number in the memory</source>
+        <translation>存储器：存储器中的数</translation>
+    </message>
+    <message>
+        <source>The first number of the operation under way</source>
+        <translation>进行中的运算的第一个数</translation>
+    </message>
+    <message>
+        <source>The operation under way</source>
+        <translation>进行中的运算</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>History: the calculation so far</source>
+        <translation>历史：到目前为止的计算</translation>
+    </message>
+    <message>
+        <source>Pocket</source>
+        <translation>结果列表</translation>
+    </message>
+    <message>
+        <source>Results filed by equals, newest first, each with the calculation that gave it</source>
+        <translation>按“=”保存的结果，最新的在前，每个结果都附有得出它的算式</translation>
+    </message>
+    <message>
+        <source>Number base</source>
+        <translation>进制</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>十进制</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>八进制</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>二进制</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>角度单位</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>弧度</translation>
+    </message>
+    <message>
+        <source>Grads</source>
+        <translation>百分度</translation>
     </message>
 </context>
 <context>

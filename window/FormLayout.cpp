@@ -147,7 +147,7 @@ TBitBtn* AddKey(TFormMain* form, QWidget* parent, const KeyPlace& key)
 
 void TFormMain::CreateControls()
 {
-    setWindowTitle(QStringLiteral("Zerkel"));
+    setWindowTitle(tr("Zerkel"));
     setWindowIcon(SvgIcon(QStringLiteral(":/icons/zerkel.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -67,11 +67,19 @@ bool IsExempt(const QWidget* w)
     return w->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<const QLabel*>(w);
 }
 
+// The memory field shows "M: " and the number: "M" is the memory's symbol,
+// as on the keys MC to M+, the same in every language.
+bool IsMemorySymbol(const QWidget* where, const QString& text)
+{
+    static const QRegularExpression memory(QStringLiteral("^M: [^\\p{L}]*$"));
+    return where->objectName() == QLatin1String("Memory") && memory.match(text).hasMatch();
+}
+
 class ShownTexts {
 public:
     void Add(const QWidget* where, const QString& kind, const QString& text)
     {
-        if (!text.isEmpty() && !IsPseudo(text))
+        if (!text.isEmpty() && !IsPseudo(text) && !IsMemorySymbol(where, text))
             faults << QStringLiteral("%1/%2 %3: \"%4\"")
                           .arg(where->window()->objectName(),
                                where->objectName().isEmpty() ? where->metaObject()->className() : where->objectName(),
