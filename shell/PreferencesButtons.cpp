@@ -7,6 +7,7 @@
 #include "buttons/FillCust.h"
 #include "buttons/ListButt.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FitCaption.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -62,6 +63,8 @@ void TFormForPreferences::CreateCustomButtonsPage()
     header->resizeSection(kFormulaColumn, kFormulaColumnWidth);
     ButtonEmpty = AddButton(CustomButtons, "ButtonEmpty", tr("Empty"), 320, 8, 65, 25);
     ButtonEdit = AddButton(CustomButtons, "ButtonEdit", tr("Edit"), 320, 40, 65, 25);
+    for (QPushButton* button : {ButtonEmpty, ButtonEdit})
+        WidenRowToFit({button});
 }
 
 void TFormForPreferences::FillCustomButtonsPage()

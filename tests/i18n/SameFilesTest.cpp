@@ -52,7 +52,11 @@ protected:
         QTest::mouseClick(Key(100), Qt::LeftButton); // runs the new formula
         Press({"="});
         auto* pocketList = form->findChild<QTreeWidget*>(QStringLiteral("ListViewPocket"));
-        pocketList->topLevelItem(1)->setText(0, QStringLiteral("7,25"));
+        if (pocketList->topLevelItemCount() == 0) {
+            ADD_FAILURE() << "the session filed nothing in the pocket";
+            return {};
+        }
+        pocketList->topLevelItem(0)->setText(0, QStringLiteral("7,25"));
         form->findChild<QAction*>(QStringLiteral("Copy1"))->trigger();
         const QString clipboard = QApplication::clipboard()->text();
         DestroyForm();
