@@ -59,7 +59,7 @@ TAboutDlg::TAboutDlg(QWidget* owner)
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(QRect(kIconPlace, kIconSize));
     ProgramIcon->setPixmap(SvgPixmap(kIconFile, kIconSize, devicePixelRatioF()));
-    ProgramIcon->setAccessibleName(QStringLiteral("Zerkel"));
+    ProgramIcon->setAccessibleName(tr("Zerkel"));
 
     ProductName = new QLabel(QStringLiteral("Zerkel"), this);
     ProductName->setObjectName(QStringLiteral("ProductName"));

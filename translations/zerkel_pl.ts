@@ -763,6 +763,10 @@
         <source>Read the license</source>
         <translation>Przeczytaj licencję</translation>
     </message>
+    <message>
+        <source>Zerkel</source>
+        <translation>Zerkel</translation>
+    </message>
 </context>
 <context>
     <name>TFormForEnterExpression</name>

@@ -21,6 +21,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -64,7 +66,12 @@ bool IsExempt(const QWidget* w)
     // message box's parts): named by the toolkit, translated by its own
     // translations. Our texts on them (the message) are checked through
     // their window's other texts.
-    return w->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<const QLabel*>(w);
+    if (w->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<const QLabel*>(w))
+        return true;
+    // A button box's standard buttons (Close) carry the toolkit's own words.
+    const auto* box = qobject_cast<const QDialogButtonBox*>(w->parentWidget());
+    const auto* button = qobject_cast<const QPushButton*>(w);
+    return box && button && box->standardButton(button) != QDialogButtonBox::NoButton;
 }
 
 // The memory field shows "M: " and the number: "M" is the memory's symbol,
