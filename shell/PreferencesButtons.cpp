@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using preferences::AddButton;
 
 namespace {
@@ -63,8 +65,20 @@ void TFormForPreferences::CreateCustomButtonsPage()
     header->resizeSection(kFormulaColumn, kFormulaColumnWidth);
     ButtonEmpty = AddButton(CustomButtons, "ButtonEmpty", tr("Empty"), 320, 8, 65, 25);
     ButtonEdit = AddButton(CustomButtons, "ButtonEdit", tr("Edit"), 320, 40, 65, 25);
-    for (QPushButton* button : {ButtonEmpty, ButtonEdit})
+    // A translation that needs wider buttons takes the room from the list;
+    // both stay as wide as each other.
+    const int width = ButtonEdit->width();
+    int widened = 0;
+    for (QPushButton* button : {ButtonEmpty, ButtonEdit}) {
+        const int before = button->width();
         WidenRowToFit({button});
+        widened = std::max(widened, button->width() - before);
+    }
+    if (widened > 0) {
+        for (QPushButton* button : {ButtonEmpty, ButtonEdit})
+            button->setGeometry(button->x() - widened, button->y(), width + widened, button->height());
+        ListViewButtons->resize(ListViewButtons->width() - widened, ListViewButtons->height());
+    }
 }
 
 void TFormForPreferences::FillCustomButtonsPage()

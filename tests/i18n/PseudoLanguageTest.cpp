@@ -71,7 +71,7 @@ bool IsExempt(const QWidget* w)
     // A button box's standard buttons (Close) carry the toolkit's own words.
     const auto* box = qobject_cast<const QDialogButtonBox*>(w->parentWidget());
     const auto* button = qobject_cast<const QPushButton*>(w);
-    return box && button && box->standardButton(button) != QDialogButtonBox::NoButton;
+    return box && button && box->standardButton(const_cast<QPushButton*>(button)) != QDialogButtonBox::NoButton;
 }
 
 // The memory field shows "M: " and the number: "M" is the memory's symbol,
