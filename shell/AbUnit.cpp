@@ -61,7 +61,7 @@ TAboutDlg::TAboutDlg(QWidget* owner)
     ProgramIcon->setPixmap(SvgPixmap(kIconFile, kIconSize, devicePixelRatioF()));
     ProgramIcon->setAccessibleName(tr("Zerkel"));
 
-    ProductName = new QLabel(QStringLiteral("Zerkel"), this);
+    ProductName = new QLabel(tr("Zerkel"), this);
     ProductName->setObjectName(QStringLiteral("ProductName"));
 
     Version = new QLabel(tr("Version %1").arg(kVersion), this);
