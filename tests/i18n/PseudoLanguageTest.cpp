@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -126,8 +127,11 @@ private:
         Add(w, QStringLiteral("tooltip"), w->toolTip());
         Add(w, QStringLiteral("accessible name"), w->accessibleName());
         Add(w, QStringLiteral("accessible description"), w->accessibleDescription());
+        // A rich-text label (a link) is read as the user reads it, without markup.
         if (auto* label = qobject_cast<QLabel*>(w))
-            Add(w, QStringLiteral("label"), label->text());
+            Add(w, QStringLiteral("label"),
+                Qt::mightBeRichText(label->text()) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                   : label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             Add(w, QStringLiteral("caption"), button->text());
         if (auto* box = qobject_cast<QGroupBox*>(w))
