@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analyzer/EnterExp.h"
 
-#include "platform/ui/FitCaption.h"
 #include "platform/ui/AccessibleText.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/FitCaption.h"
 #include "platform/ui/FitLabel.h"
 #include "platform/ui/Help.h"
 

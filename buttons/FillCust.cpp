@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "buttons/FillCust.h"
 
-#include "platform/ui/FitCaption.h"
 #include "platform/ui/AccessibleText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/FitCaption.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/OneLineEdit.h"
 

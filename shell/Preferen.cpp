@@ -3,11 +3,11 @@
 #include "shell/PlatformLimits.h"
 #include "shell/PreferencesControls.h"
 
-#include "platform/ui/FitCaption.h"
 #include "platform/desktop/X11.h"
 #include "platform/ui/AccessibleText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/FitCaption.h"
 #include "platform/ui/Help.h"
 
 #include <QButtonGroup>
