@@ -3,6 +3,7 @@
 
 #include "platform/ui/AccessibleText.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/FitCaption.h"
 #include "platform/ui/FitLabel.h"
 #include "platform/ui/Help.h"
 
@@ -75,6 +76,7 @@ TFormForEnterExpression::TFormForEnterExpression(QWidget* parent)
     ButtonHelp = new QPushButton(tr("Help"), this);
     ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
     ButtonHelp->setGeometry(288, 62, 75, 25);
+    WidenRowToFit({ButtonOk, ButtonCancel, ButtonHelp});
 
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);

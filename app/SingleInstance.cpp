@@ -64,8 +64,10 @@ void Report(const QString& text)
 void ReportProfileInUse()
 {
     const QString folder = QString::fromStdString(ProfileDirectory().string());
-    Report(QStringLiteral("Zerkel is already running with the files in %1. This copy ends without changing them.")
-               .arg(folder));
+    Report(
+        QCoreApplication::translate(
+            "SingleInstance", "Zerkel is already running with the files in %1. This copy ends without changing them.")
+            .arg(folder));
 }
 
 void ReportNoGuard(const std::error_code& lockError)

@@ -4,6 +4,7 @@
 #include "platform/ui/AccessibleText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/FitCaption.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/OneLineEdit.h"
 
@@ -88,6 +89,7 @@ TFormForFillCustomButton::TFormForFillCustomButton(int buttonNumber, QWidget* pa
     ButtonCancel = button("ButtonCancel", tr("Cancel"), 100);
     ButtonHelp = button("ButtonHelp", tr("Help"), 182);
     ButtonOk->setDefault(true);
+    WidenRowToFit({ButtonOk, ButtonCancel, ButtonHelp});
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { RunGuarded([this] { ButtonHelpClick(); }); });

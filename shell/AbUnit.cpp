@@ -59,9 +59,9 @@ TAboutDlg::TAboutDlg(QWidget* owner)
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(QRect(kIconPlace, kIconSize));
     ProgramIcon->setPixmap(SvgPixmap(kIconFile, kIconSize, devicePixelRatioF()));
-    ProgramIcon->setAccessibleName(QStringLiteral("Zerkel"));
+    ProgramIcon->setAccessibleName(tr("Zerkel"));
 
-    ProductName = new QLabel(QStringLiteral("Zerkel"), this);
+    ProductName = new QLabel(tr("Zerkel"), this);
     ProductName->setObjectName(QStringLiteral("ProductName"));
 
     Version = new QLabel(tr("Version %1").arg(kVersion), this);

@@ -7,6 +7,7 @@
 #include "platform/ui/AccessibleText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/FitCaption.h"
 #include "platform/ui/Help.h"
 
 #include <QButtonGroup>
@@ -66,6 +67,7 @@ TFormForPreferences::TFormForPreferences(const PreferencesTarget& target, QWidge
     ButtonCancel = AddButton(this, "ButtonCancel", tr("&Cancel"), 96, 319, 75, 25);
     ButtonApply = AddButton(this, "ButtonApply", tr("&Apply"), 184, 320, 75, 25);
     ButtonApply->setEnabled(false);
+    WidenRowToFit({ButtonOk2, ButtonCancel, ButtonApply});
     ButtonHelp = AddButton(this, "ButtonHelp", tr("Help"), 320, 320, 75, 25);
     ButtonOk = AddButton(this, "ButtonOk", QStringLiteral("ButtonOk"), 264, 312, 41, 33);
     ButtonOk->setFocusPolicy(Qt::NoFocus);

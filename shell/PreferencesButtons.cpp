@@ -7,11 +7,15 @@
 #include "buttons/FillCust.h"
 #include "buttons/ListButt.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FitCaption.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using preferences::AddButton;
 
@@ -22,6 +26,21 @@ constexpr int kCaptionColumn = 0;
 constexpr int kHintColumn = 1;
 constexpr int kFormulaColumn = 2;
 constexpr int kFormulaColumnWidth = 100;
+
+// A row shows an unprogrammed button's caption in the user's language and
+// keeps the stored caption beside it, so that the file keeps the same word.
+void SetStoredCaption(QTreeWidgetItem* row, const QString& stored)
+{
+    row->setData(kCaptionColumn, Qt::UserRole, stored);
+    row->setText(kCaptionColumn, stored == QLatin1String(kEmptyCaption)
+                                     ? QCoreApplication::translate("CustomButtons", kEmptyCaption)
+                                     : stored);
+}
+
+QString StoredCaption(const QTreeWidgetItem* row)
+{
+    return row->data(kCaptionColumn, Qt::UserRole).toString();
+}
 
 } // namespace
 
@@ -46,6 +65,20 @@ void TFormForPreferences::CreateCustomButtonsPage()
     header->resizeSection(kFormulaColumn, kFormulaColumnWidth);
     ButtonEmpty = AddButton(CustomButtons, "ButtonEmpty", tr("Empty"), 320, 8, 65, 25);
     ButtonEdit = AddButton(CustomButtons, "ButtonEdit", tr("Edit"), 320, 40, 65, 25);
+    // A translation that needs wider buttons takes the room from the list;
+    // both stay as wide as each other.
+    const int width = ButtonEdit->width();
+    int widened = 0;
+    for (QPushButton* button : {ButtonEmpty, ButtonEdit}) {
+        const int before = button->width();
+        WidenRowToFit({button});
+        widened = std::max(widened, button->width() - before);
+    }
+    if (widened > 0) {
+        for (QPushButton* button : {ButtonEmpty, ButtonEdit})
+            button->setGeometry(button->x() - widened, button->y(), width + widened, button->height());
+        ListViewButtons->resize(ListViewButtons->width() - widened, ListViewButtons->height());
+    }
 }
 
 void TFormForPreferences::FillCustomButtonsPage()
@@ -53,7 +86,7 @@ void TFormForPreferences::FillCustomButtonsPage()
     ListViewButtons->clear();
     for (const CoverButton& button : target_.ButtonList.Buttons) {
         auto* row = new QTreeWidgetItem(ListViewButtons);
-        row->setText(kCaptionColumn, QString::fromStdString(button.Caption));
+        SetStoredCaption(row, QString::fromStdString(button.Caption));
         row->setText(kHintColumn, QString::fromStdString(button.Hint));
         row->setText(kFormulaColumn, QString::fromStdString(button.Formula));
     }
@@ -63,8 +96,8 @@ void TFormForPreferences::StoreCustomButtonsPage()
 {
     for (int i = 0; i < TListOfButtons::Count; ++i) {
         const QTreeWidgetItem* row = ListViewButtons->topLevelItem(i);
-        target_.ButtonList.SetButton(i, row->text(kCaptionColumn).toStdString(),
-                                     row->text(kFormulaColumn).toStdString(), row->text(kHintColumn).toStdString());
+        target_.ButtonList.SetButton(i, StoredCaption(row).toStdString(), row->text(kFormulaColumn).toStdString(),
+                                     row->text(kHintColumn).toStdString());
     }
 }
 
@@ -84,13 +117,13 @@ void TFormForPreferences::ButtonEditClick()
     if (!row)
         return;
     TFormForFillCustomButton fill(0, this);
-    fill.EditCaption->setText(row->text(kCaptionColumn));
+    fill.EditCaption->setText(StoredCaption(row));
     fill.EditHint->setText(row->text(kHintColumn));
     fill.EditFormula->setText(row->text(kFormulaColumn));
     if (fill.exec() != QDialog::Accepted)
         return;
     // An empty formula is kept: it makes a button that does nothing.
-    row->setText(kCaptionColumn, fill.EditCaption->text());
+    SetStoredCaption(row, fill.EditCaption->text());
     row->setText(kHintColumn, fill.EditHint->text());
     row->setText(kFormulaColumn, fill.EditFormula->text());
     ButtonApply->setEnabled(true);
@@ -104,7 +137,7 @@ void TFormForPreferences::ButtonEmptyClick()
     // What a button missing from the file gets when the store is read: the
     // stored words, the same in every language.
     const int i = ListViewButtons->indexOfTopLevelItem(row);
-    row->setText(kCaptionColumn, QString::fromLatin1(kEmptyCaption));
+    SetStoredCaption(row, QString::fromLatin1(kEmptyCaption));
     row->setText(kHintColumn, QStringLiteral("Hint") + QString::number(i));
     row->setText(kFormulaColumn, QString());
     ButtonApply->setEnabled(true);

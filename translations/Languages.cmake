@@ -4,4 +4,14 @@
 # build the target zerkel_lupdate, which writes the new file with every text
 # to translate (the test Translations.Fresh fails until each is translated).
 set(ZERKEL_LANGUAGES
+  de
+  es
+  fr
+  it
+  ja
+  nl
+  pl
+  pt_BR
+  ru
+  zh_CN
 )

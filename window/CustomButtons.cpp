@@ -18,19 +18,21 @@ void ShowOnButton(TBitBtn* button, int i, const CoverButton& record)
 {
     const QString caption = CustomCaption(record.Caption);
     button->setText(caption);
-    button->setToolTip(QString::fromStdString(record.Hint));
-    const QString spoken = QStringLiteral("Custom button %1").arg(i + 1);
+    button->setToolTip(CustomHint(record.Hint, i));
+    const QString spoken = QCoreApplication::translate("CustomButtons", "Custom button %1").arg(i + 1);
     // A button may be given no caption at all; it still needs a name.
     button->setAccessibleName(caption.isEmpty() ? spoken : caption);
     if (!record.Programmed()) {
-        button->setAccessibleDescription(spoken +
-                                         QStringLiteral(", not programmed yet: pressing it offers to fill it"));
+        button->setAccessibleDescription(
+            spoken +
+            QCoreApplication::translate("CustomButtons", ", not programmed yet: pressing it offers to fill it"));
         return;
     }
     QStringList parts{spoken};
     if (!record.Hint.empty())
         parts << QString::fromStdString(record.Hint);
-    parts << QStringLiteral("formula ") + ShownText(QString::fromStdString(record.Formula));
+    parts << QCoreApplication::translate("CustomButtons", "formula ") +
+                 ShownText(QString::fromStdString(record.Formula));
     button->setAccessibleDescription(parts.join(QStringLiteral(", ")));
 }
 
@@ -54,7 +56,7 @@ void TFormMain::CustomButtonClick(int i)
         return;
     }
 
-    if (!dialogs::Confirm(QStringLiteral("Do You want fill this button")))
+    if (!dialogs::Confirm(tr("Do You want fill this button")))
         return;
     TFormForFillCustomButton dialog(i + 1, this);
     if (dialog.exec() == QDialog::Accepted && !dialog.EditFormula->text().isEmpty()) {

@@ -17,23 +17,24 @@ namespace {
 // The labels are read with their current text; the description tells which
 // field it is.
 constexpr AccessibleText kFieldTexts[] = {
-    {"DisplayPanel", "Display panel", nullptr},
-    {"Display", nullptr, "Display: the number being typed or the last result"},
-    {"Memory", nullptr, "Memory: the number in the memory"},
-    {"Stack", nullptr, "The first number of the operation under way"},
-    {"CurOperatorST", nullptr, "The operation under way"},
-    {"StatusBar1", "Status bar", nullptr},
-    {"StatusPanel0", nullptr, "History: the calculation so far"},
-    {"ListViewPocket", "Pocket", "Results filed by equals, newest first, each with the calculation that gave it"},
-    {"RadioGroupIschisl", "Number base", nullptr},
-    {"RadioGroupIschisl0", nullptr, "Hexadecimal"},
-    {"RadioGroupIschisl1", nullptr, "Decimal"},
-    {"RadioGroupIschisl2", nullptr, "Octal"},
-    {"RadioGroupIschisl3", nullptr, "Binary"},
-    {"RadioGroupGrad", "Angle unit", nullptr},
-    {"RadioGroupGrad0", nullptr, "Degrees"},
-    {"RadioGroupGrad1", nullptr, "Radians"},
-    {"RadioGroupGrad2", nullptr, "Grads"},
+    {"DisplayPanel", QT_TRANSLATE_NOOP("TFormMain", "Display panel"), nullptr},
+    {"Display", nullptr, QT_TRANSLATE_NOOP("TFormMain", "Display: the number being typed or the last result")},
+    {"Memory", nullptr, QT_TRANSLATE_NOOP("TFormMain", "Memory: the number in the memory")},
+    {"Stack", nullptr, QT_TRANSLATE_NOOP("TFormMain", "The first number of the operation under way")},
+    {"CurOperatorST", nullptr, QT_TRANSLATE_NOOP("TFormMain", "The operation under way")},
+    {"StatusBar1", QT_TRANSLATE_NOOP("TFormMain", "Status bar"), nullptr},
+    {"StatusPanel0", nullptr, QT_TRANSLATE_NOOP("TFormMain", "History: the calculation so far")},
+    {"ListViewPocket", QT_TRANSLATE_NOOP("TFormMain", "Pocket"),
+     QT_TRANSLATE_NOOP("TFormMain", "Results filed by equals, newest first, each with the calculation that gave it")},
+    {"RadioGroupIschisl", QT_TRANSLATE_NOOP("TFormMain", "Number base"), nullptr},
+    {"RadioGroupIschisl0", nullptr, QT_TRANSLATE_NOOP("TFormMain", "Hexadecimal")},
+    {"RadioGroupIschisl1", nullptr, QT_TRANSLATE_NOOP("TFormMain", "Decimal")},
+    {"RadioGroupIschisl2", nullptr, QT_TRANSLATE_NOOP("TFormMain", "Octal")},
+    {"RadioGroupIschisl3", nullptr, QT_TRANSLATE_NOOP("TFormMain", "Binary")},
+    {"RadioGroupGrad", QT_TRANSLATE_NOOP("TFormMain", "Angle unit"), nullptr},
+    {"RadioGroupGrad0", nullptr, QT_TRANSLATE_NOOP("TFormMain", "Degrees")},
+    {"RadioGroupGrad1", nullptr, QT_TRANSLATE_NOOP("TFormMain", "Radians")},
+    {"RadioGroupGrad2", nullptr, QT_TRANSLATE_NOOP("TFormMain", "Grads")},
 };
 
 } // namespace
@@ -47,7 +48,7 @@ void TFormMain::DescribeControls()
         if (key.description)
             button->setAccessibleDescription(KeypadText(key.description));
     }
-    ApplyAccessibleTexts(this, kFieldTexts);
+    ApplyAccessibleTexts(this, kFieldTexts, "TFormMain");
 
     // Reading order: the keypad row by row, the pocket beside it, the custom
     // buttons at the right, then the lower panel row by row.

@@ -30,6 +30,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -109,8 +110,8 @@ QFrame* AddBevel(QWidget* parent, const char* name, int left, int top, int width
     return bevel;
 }
 
-QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const QStringList& items, int checked, int left, int top,
-                         int width, int height, QButtonGroup*& group)
+QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const std::vector<const char*>& items, int checked,
+                         int left, int top, int width, int height, QButtonGroup*& group)
 {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -118,8 +119,8 @@ QGroupBox* AddRadioGroup(QWidget* parent, const char* name, const QStringList& i
     group = new QButtonGroup(box);
     group->setExclusive(true);
     const int columnWidth = (width - 8) / static_cast<int>(items.size());
-    for (int i = 0; i < items.size(); ++i) {
-        auto* radio = new QRadioButton(items[i], box);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        auto* radio = new QRadioButton(QCoreApplication::translate("TFormMain", items[static_cast<size_t>(i)]), box);
         radio->setObjectName(QString::fromLatin1(name) + QString::number(i));
         radio->setGeometry(6 + i * columnWidth, 4, columnWidth - 2, height - 8);
         radio->setChecked(i == checked);
@@ -146,7 +147,7 @@ TBitBtn* AddKey(TFormMain* form, QWidget* parent, const KeyPlace& key)
 
 void TFormMain::CreateControls()
 {
-    setWindowTitle(QStringLiteral("Zerkel"));
+    setWindowTitle(tr("Zerkel"));
     setWindowIcon(SvgIcon(QStringLiteral(":/icons/zerkel.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -273,14 +274,15 @@ void TFormMain::CreateCustomButtons(QWidget* client)
 // The radix and the angle unit.
 void TFormMain::CreateRadioGroups(QWidget* client)
 {
-    RadioGroupIschisl = AddRadioGroup(client, "RadioGroupIschisl", {"Hex", "Dec", "Oct", "Bin"}, radix::kDecItem, 8,
-                                      232, 233, 33, IschislButtons);
+    RadioGroupIschisl = AddRadioGroup(client, "RadioGroupIschisl",
+                                      {QT_TR_NOOP("Hex"), QT_TR_NOOP("Dec"), QT_TR_NOOP("Oct"), QT_TR_NOOP("Bin")},
+                                      radix::kDecItem, 8, 232, 233, 33, IschislButtons);
     connect(IschislButtons, &QButtonGroup::idToggled, this, [this](int item, bool checked) {
         if (checked)
             RunGuarded([this, item] { RadioGroupIschislClick(item); });
     });
-    RadioGroupGrad = AddRadioGroup(client, "RadioGroupGrad", {"Deg", "Rad", "Grad"}, angle::kRadians, 248, 232, 209, 33,
-                                   GradButtons);
+    RadioGroupGrad = AddRadioGroup(client, "RadioGroupGrad", {QT_TR_NOOP("Deg"), QT_TR_NOOP("Rad"), QT_TR_NOOP("Grad")},
+                                   angle::kRadians, 248, 232, 209, 33, GradButtons);
     connect(GradButtons, &QButtonGroup::idToggled, this, [this](int unit, bool checked) {
         if (checked)
             RadioGroupGradClick(unit);
@@ -294,7 +296,7 @@ void TFormMain::CreatePocketList(QWidget* client)
     ListViewPocket->setObjectName(QStringLiteral("ListViewPocket"));
     ListViewPocket->setGeometry(208, 0, 273, 217);
     ListViewPocket->setColumnCount(2);
-    ListViewPocket->setHeaderLabels({QStringLiteral("Value"), QStringLiteral("Comment")});
+    ListViewPocket->setHeaderLabels({tr("Value"), tr("Comment")});
     ListViewPocket->setColumnWidth(0, 70);
     ListViewPocket->setColumnWidth(1, 175);
     ListViewPocket->header()->setStretchLastSection(false);

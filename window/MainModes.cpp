@@ -141,7 +141,7 @@ void TFormMain::CreateTrayIcon()
 {
     TrayIconMain = new TTrayIcon(this);
     TrayIconMain->setObjectName(QStringLiteral("TrayIconMain"));
-    TrayIconMain->SetHint(QStringLiteral("Zerkel"));
+    TrayIconMain->SetHint(tr("Zerkel"));
     // Its picture comes when it is first shown: looking it up in the icon
     // theme reads the theme's folders, which a window without a tray icon
     // need not wait for.

@@ -4,6 +4,7 @@
 
 #include "analyzer/EnterExp.h"
 #include "analyzer/ExpressionInput.h"
+#include "platform/ui/CoreMessage.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QButtonGroup>
@@ -52,5 +53,5 @@ void TFormMain::ComplexExpressionCommand()
         return;
     std::string error;
     if (!EnterExpression(*Calc, text.toStdString(), error))
-        dialogs::ShowError(QString::fromStdString(error));
+        dialogs::ShowError(ShownMessage(error));
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "window/PocketRow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -48,5 +49,5 @@ void TWindowDisplay::AddPocketRow(const std::string& value, const std::string& c
 
 void TWindowDisplay::ReportDivideByZero()
 {
-    dialogs::ShowError(QStringLiteral("Divide by zero"));
+    dialogs::ShowError(QCoreApplication::translate("TWindowDisplay", "Divide by zero"));
 }

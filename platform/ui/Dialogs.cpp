@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace dialogs {
 namespace {
@@ -129,11 +131,26 @@ bool Unattended()
     return UnattendedFlag();
 }
 
+namespace {
+
+// Sentence ends of Chinese and Japanese text, after which no stop is added.
+bool IsWideSentenceEnd(QChar c)
+{
+    constexpr char16_t kWideEnds[] = {u'\u3002', u'\uff0e', u'\uff61', u'\uff01', u'\uff1f', u'\u2026'};
+    return std::find(std::begin(kWideEnds), std::end(kWideEnds), c.unicode()) != std::end(kWideEnds);
+}
+
+} // namespace
+
 QString AppErrorText(const QString& message)
 {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + u'.';
-    return message;
+    if (message.isEmpty() || message.back().unicode() <= u'.')
+        return message;
+    const QString stop =
+        QCoreApplication::translate("Dialogs", ".", "the full stop added to an error message that has none");
+    if (stop != QLatin1String(".") && IsWideSentenceEnd(message.back()))
+        return message;
+    return message + stop;
 }
 
 void ShowAppError(const QString& message)

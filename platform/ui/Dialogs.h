@@ -38,7 +38,9 @@ void SetUnattended(bool unattended);
 bool Unattended();
 
 // The text the default error display shows for an error message: a "." is
-// appended when the last character's code is above that of ".".
+// appended when the last character's code is above that of ".". In a language
+// with its own full stop that stop is appended instead, and none after a
+// Chinese or Japanese sentence end.
 QString AppErrorText(const QString& message);
 
 void ShowAppError(const QString& message);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPushButton>
+#include <QRect>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -44,5 +45,19 @@ void ShrinkCaptionToFit(QPushButton* button, int smallestPixelSize)
     while (font.pixelSize() > smallestPixelSize && CaptionWidth(font, button->text()) > room) {
         font.setPixelSize(font.pixelSize() - 1);
         button->setFont(font);
+    }
+}
+
+void WidenRowToFit(std::initializer_list<QPushButton*> row)
+{
+    int shift = 0;
+    for (QPushButton* button : row) {
+        QRect place = button->geometry().translated(shift, 0);
+        const int lacking = CaptionWidth(button->font(), button->text()) - CaptionRoom(button);
+        if (lacking > 0) {
+            place.setWidth(place.width() + lacking);
+            shift += lacking;
+        }
+        button->setGeometry(place);
     }
 }

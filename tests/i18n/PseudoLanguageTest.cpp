@@ -13,19 +13,24 @@
 #include "platform/desktop/PlatformCapabilities.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/HelpWindow.h"
+#include "platform/ui/LicenseWindow.h"
+#include "shell/AbUnit.h"
 #include "shell/PlatformLimits.h"
 #include "shell/Preferen.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -62,14 +67,27 @@ bool IsExempt(const QWidget* w)
     // message box's parts): named by the toolkit, translated by its own
     // translations. Our texts on them (the message) are checked through
     // their window's other texts.
-    return w->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<const QLabel*>(w);
+    if (w->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<const QLabel*>(w))
+        return true;
+    // A button box's standard buttons (Close) carry the toolkit's own words.
+    const auto* box = qobject_cast<const QDialogButtonBox*>(w->parentWidget());
+    const auto* button = qobject_cast<const QPushButton*>(w);
+    return box && button && box->standardButton(const_cast<QPushButton*>(button)) != QDialogButtonBox::NoButton;
+}
+
+// The memory field shows "M: " and the number: "M" is the memory's symbol,
+// as on the keys MC to M+, the same in every language.
+bool IsMemorySymbol(const QWidget* where, const QString& text)
+{
+    static const QRegularExpression memory(QStringLiteral("^M: [^\\p{L}]*$"));
+    return where->objectName() == QLatin1String("Memory") && memory.match(text).hasMatch();
 }
 
 class ShownTexts {
 public:
     void Add(const QWidget* where, const QString& kind, const QString& text)
     {
-        if (!text.isEmpty() && !IsPseudo(text))
+        if (!text.isEmpty() && !IsPseudo(text) && !IsMemorySymbol(where, text))
             faults << QStringLiteral("%1/%2 %3: \"%4\"")
                           .arg(where->window()->objectName(),
                                where->objectName().isEmpty() ? where->metaObject()->className() : where->objectName(),
@@ -109,8 +127,11 @@ private:
         Add(w, QStringLiteral("tooltip"), w->toolTip());
         Add(w, QStringLiteral("accessible name"), w->accessibleName());
         Add(w, QStringLiteral("accessible description"), w->accessibleDescription());
+        // A rich-text label (a link) is read as the user reads it, without markup.
         if (auto* label = qobject_cast<QLabel*>(w))
-            Add(w, QStringLiteral("label"), label->text());
+            Add(w, QStringLiteral("label"),
+                Qt::mightBeRichText(label->text()) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                   : label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             Add(w, QStringLiteral("caption"), button->text());
         if (auto* box = qobject_cast<QGroupBox*>(w))
@@ -155,8 +176,8 @@ std::ostream& operator<<(std::ostream& os, const WindowCase& c)
 PreferencesState preferencesState;
 
 // Every window whose texts are in the translation system. Adding a window is
-// one line here. Not here yet: the main window (with its menus and the
-// tray's), the About box.
+// one line here. The main window, with its menus and the tray's, is the
+// fixture's own (below).
 const WindowCase kWindows[] = {
     {"ExpressionDialog", [](QWidget* owner) { return std::make_unique<TFormForEnterExpression>(owner); }},
     {"FillDialog", [](QWidget* owner) { return std::make_unique<TFormForFillCustomButton>(1, owner); }},
@@ -168,6 +189,13 @@ const WindowCase kWindows[] = {
          // As on Wayland: the options it cannot offer say why.
          ShowPlatformLimits(dialog.get(), desktop::Capabilities{false, false, false});
          return dialog;
+     }},
+    {"AboutBox", [](QWidget* owner) { return std::make_unique<TAboutDlg>(owner); }},
+    {"LicenseWindow",
+     [](QWidget* owner) {
+         auto window = std::make_unique<license::LicenseWindow>(owner);
+         window->ShowFile(license::FindLicenseFile());
+         return window;
      }},
     {"HelpWindow",
      [](QWidget*) {
@@ -231,6 +259,19 @@ TEST_P(PseudoLanguageWindows, EveryShownTextIsTranslatedAndWhole)
 
 INSTANTIATE_TEST_SUITE_P(Windows, PseudoLanguageWindows, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The main window with every menu it keeps: the menu bar's, the context
+// menu and the tray's, whose items the tray's own menu shows.
+TEST_F(PseudoLanguage, MainWindowAndItsMenus)
+{
+    form->show();
+    QCoreApplication::processEvents();
+    ShownTexts texts;
+    texts.Read(form.get());
+    EXPECT_EQ(texts.faults.join(u'\n'), QString());
+    EXPECT_EQ(CutCaptions(form.get()).join(u'\n'), QString());
+    EXPECT_GE(form->findChildren<QMenu*>().size(), 6); // four in the bar, the context menu, the tray's
+}
 
 // The core's messages are raised in English and shown translated, with their
 // parts in place; the boxes' own words are translated too.

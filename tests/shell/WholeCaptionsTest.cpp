@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption of every window shows whole: no label, button, check box,
 // radio item, group title or tab is cut off or elided, in the application's
-// own font and in a wider one. The check knows no window's controls by name,
-// so a control added later is held to it too. (The high-resolution tests run
-// this file again at two device pixels per pixel.)
+// own font and in a wider one, in English and in every language the program
+// ships. The check knows no window's controls by name, so a control added
+// later is held to it too. (The high-resolution tests run this file again at
+// two device pixels per pixel.)
 #include "common/CutCaptions.h"
 #include "common/GuiTest.h"
+#include "common/ShippedLanguages.h"
 
 #include "analyzer/EnterExp.h"
 #include "buttons/FillCust.h"
@@ -82,59 +84,88 @@ protected:
         return faults;
     }
 
+    // Runs the check in English and in every shipped language, each with a
+    // main window made in that language.
+    void InEveryLanguage(const std::function<void()>& check)
+    {
+        for (const QString& language : ShippedLanguages()) {
+            SCOPED_TRACE(language.isEmpty() ? std::string("English") : language.toStdString());
+            const LanguageScope scope(language);
+            ASSERT_TRUE(scope.Loaded());
+            DestroyForm();
+            CreateForm();
+            check();
+        }
+    }
+
     QFont original;
 };
 
 // At full size every control of the window is in sight.
 TEST_P(WholeCaptions, MainWindow)
 {
-    form->Show2Click();
-    EXPECT_EQ(CutCaptions(form.get()).join(u'\n'), QString());
+    InEveryLanguage([&] {
+        form->Show2Click();
+        EXPECT_EQ(CutCaptions(form.get()).join(u'\n'), QString());
+    });
 }
 
 TEST_P(WholeCaptions, ExpressionDialog)
 {
-    TFormForEnterExpression dialog(form.get());
-    EXPECT_EQ(CutCaptionsOfShown(&dialog).join(u'\n'), QString());
+    InEveryLanguage([&] {
+        TFormForEnterExpression dialog(form.get());
+        EXPECT_EQ(CutCaptionsOfShown(&dialog).join(u'\n'), QString());
+    });
 }
 
 TEST_P(WholeCaptions, FillDialog)
 {
-    TFormForFillCustomButton dialog(1, form.get());
-    EXPECT_EQ(CutCaptionsOfShown(&dialog).join(u'\n'), QString());
+    InEveryLanguage([&] {
+        TFormForFillCustomButton dialog(1, form.get());
+        EXPECT_EQ(CutCaptionsOfShown(&dialog).join(u'\n'), QString());
+    });
 }
 
 TEST_P(WholeCaptions, PreferencesBothPages)
 {
-    std::int32_t showFullWindow = -1, alwaysOnTop = 0, showIcon = 0;
-    TListOfButtons buttons;
-    TFormForPreferences dialog({showFullWindow, alwaysOnTop, showIcon, buttons, [] {}}, form.get());
-    EXPECT_EQ(CutCaptionsOfShown(&dialog).join(u'\n'), QString());
+    InEveryLanguage([&] {
+        std::int32_t showFullWindow = -1, alwaysOnTop = 0, showIcon = 0;
+        TListOfButtons buttons;
+        TFormForPreferences dialog({showFullWindow, alwaysOnTop, showIcon, buttons, [] {}}, form.get());
+        EXPECT_EQ(CutCaptionsOfShown(&dialog).join(u'\n'), QString());
+    });
 }
 
 TEST_P(WholeCaptions, AboutBox)
 {
-    TAboutDlg box(form.get());
-    EXPECT_EQ(CutCaptionsOfShown(&box).join(u'\n'), QString());
+    InEveryLanguage([&] {
+        TAboutDlg box(form.get());
+        EXPECT_EQ(CutCaptionsOfShown(&box).join(u'\n'), QString());
+    });
 }
 
 TEST_P(WholeCaptions, HelpWindow)
 {
-    help::HelpWindow window;
-    ASSERT_TRUE(window.ShowTopic(QStringLiteral(ZERKEL_HELP_SOURCE), QStringLiteral("zerkel")));
-    EXPECT_EQ(CutCaptions(&window).join(u'\n'), QString());
+    InEveryLanguage([&] {
+        help::HelpWindow window;
+        ASSERT_TRUE(window.ShowTopic(QStringLiteral(ZERKEL_HELP_SOURCE), QStringLiteral("zerkel")));
+        EXPECT_EQ(CutCaptions(&window).join(u'\n'), QString());
+    });
 }
 
 TEST_P(WholeCaptions, MessageBoxesOfEveryKind)
 {
-    const QString longText = QStringLiteral("This is not expression. ").repeated(12);
-    for (const QString& text : {QStringLiteral("Select row"), longText}) {
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(CutCaptionsOfMessage([&] { dialogs::ShowAppError(text); }).join(u'\n'), QString());
-        EXPECT_EQ(CutCaptionsOfMessage([&] { dialogs::ShowError(text); }).join(u'\n'), QString());
-        EXPECT_EQ(CutCaptionsOfMessage([&] { dialogs::ShowWarning(text); }).join(u'\n'), QString());
-        EXPECT_EQ(CutCaptionsOfMessage([&] { dialogs::Confirm(text); }).join(u'\n'), QString());
-    }
+    InEveryLanguage([&] {
+        const QString longText =
+            (QCoreApplication::translate("CalcError", "This is not expression") + QStringLiteral(". ")).repeated(12);
+        for (const QString& text : {QCoreApplication::translate("TFormForPreferences", "Select row"), longText}) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(CutCaptionsOfMessage([&] { dialogs::ShowAppError(text); }).join(u'\n'), QString());
+            EXPECT_EQ(CutCaptionsOfMessage([&] { dialogs::ShowError(text); }).join(u'\n'), QString());
+            EXPECT_EQ(CutCaptionsOfMessage([&] { dialogs::ShowWarning(text); }).join(u'\n'), QString());
+            EXPECT_EQ(CutCaptionsOfMessage([&] { dialogs::Confirm(text); }).join(u'\n'), QString());
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WholeCaptions, ::testing::ValuesIn(kFonts),
