@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pocket at its largest: loading and saving 100,000 rows through the real
 // window, and the memory the window keeps over many calculations.
-#include "window/MainUnit.h"
 #include "platform/files/Profile.h"
+#include "window/MainUnit.h"
 
 #include <QApplication>
 #include <QFileInfo>

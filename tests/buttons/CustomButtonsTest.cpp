@@ -2,9 +2,9 @@
 // The eleven custom buttons, clicked for real, with the store behind them.
 #include "common/GuiTest.h"
 
+#include "app/Application.h"
 #include "buttons/FillCust.h"
 #include "platform/ui/Help.h"
-#include "app/Application.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "window/MainUnit.h"
 #include "platform/ui/Dialogs.h"
+#include "window/MainUnit.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

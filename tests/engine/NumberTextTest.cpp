@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/NumberText.h"
-#include "platform/CalcError.h"
 #include "engine/Numeric.h"
+#include "platform/CalcError.h"
 
 #include <gtest/gtest.h>
 
