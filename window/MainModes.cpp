@@ -6,8 +6,8 @@
 
 #include "platform/desktop/PlatformCapabilities.h"
 #include "platform/desktop/TaskbarButton.h"
-#include "platform/desktop/TrayIcon.h"
 #include "platform/desktop/WindowPlacement.h"
+#include "platform/tray/TrayIcon.h"
 #include "platform/ui/ErrorGuard.h"
 #include "shell/Settings.h"
 

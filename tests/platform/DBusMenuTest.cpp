@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tray menu as a D-Bus notification area reads and runs it, called as the
 // host calls it (the bus itself is exercised by the desktop tray tests).
-#include "platform/desktop/DBusMenu.h"
+#include "platform/tray/DBusMenu.h"
 
 #include <QAction>
 #include <QActionGroup>

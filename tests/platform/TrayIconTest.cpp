@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon component through its test seam: the notification area's
 // clicks are simulated, the icon handed to the notification area is read back.
-#include "platform/desktop/TrayIcon.h"
+#include "platform/tray/TrayIcon.h"
 #include "platform/CalcError.h"
 #include "platform/ui/Dialogs.h"
 

@@ -5,7 +5,7 @@
 #include "common/GuiTest.h"
 
 #include "platform/desktop/TaskbarButton.h"
-#include "platform/desktop/TrayIcon.h"
+#include "platform/tray/TrayIcon.h"
 #include "platform/ui/Help.h"
 #include "shell/AbUnit.h"
 #include "shell/Preferen.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon docked in a real tray host (trayer) and clicked there.
-#include "platform/desktop/TrayIcon.h"
 #include "desktop/x11-openbox-trayer/XTools.h"
+#include "platform/tray/TrayIcon.h"
 
 #include <QAction>
 #include <QApplication>

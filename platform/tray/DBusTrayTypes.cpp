@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/desktop/DBusTrayTypes.h"
+#include "platform/tray/DBusTrayTypes.h"
 
 #include <QDBusMetaType>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/desktop/DBusTrayTypes.h"
+#include "platform/tray/DBusTrayTypes.h"
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>

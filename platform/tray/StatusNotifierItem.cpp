@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/desktop/StatusNotifierItem.h"
+#include "platform/tray/StatusNotifierItem.h"
 
-#include "platform/desktop/DBusMenu.h"
+#include "platform/tray/DBusMenu.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>

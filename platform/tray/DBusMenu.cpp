@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/desktop/DBusMenu.h"
+#include "platform/tray/DBusMenu.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/desktop/TrayHostWatch.h"
+#include "platform/tray/TrayHostWatch.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>

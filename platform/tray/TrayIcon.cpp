@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/desktop/TrayIcon.h"
+#include "platform/tray/TrayIcon.h"
 
-#include "platform/desktop/TrayHostWatch.h"
+#include "platform/tray/TrayHostWatch.h"
 #include "platform/ui/ErrorGuard.h"
 
 #include <QAction>

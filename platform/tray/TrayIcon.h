@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/desktop/StatusNotifierItem.h"
+#include "platform/tray/StatusNotifierItem.h"
 
 #include <QIcon>
 #include <QMenu>
