@@ -6,6 +6,7 @@
 #include "platform/desktop/InstanceName.h"
 #include "platform/files/Profile.h"
 #include "platform/files/ProfileLock.h"
+#include "platform/tray/SessionBus.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -100,16 +101,6 @@ void HandOnActivationToken(const QString& token)
 
 } // namespace
 
-bool SessionBusConfigured()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    std::error_code ignored;
-    return !runtime.isEmpty() &&
-           std::filesystem::is_socket(std::filesystem::path(runtime.constData()) / "bus", ignored);
-}
-
 SingleInstance::SingleInstance(const std::string& appId, QObject* parent) : QObject(parent), AppId(appId) {}
 
 SingleInstance::~SingleInstance()
@@ -128,7 +119,7 @@ std::optional<int> SingleInstance::Claim()
     BusName = QString::fromStdString(name);
     ObjectPath = QString::fromStdString(instance_name::ObjectPath(name));
     Lock = std::make_unique<ProfileLock>(Profile);
-    const bool bus = SessionBusConfigured() && QDBusConnection::sessionBus().isConnected();
+    const bool bus = ConfiguredSessionBus().isConnected();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &SingleInstance::Withdraw);
 
     if (Lock->Status() == ProfileLock::State::Busy) {

@@ -70,8 +70,3 @@ private:
     QPointer<QWidget> Window;
     std::function<void()> Restore;
 };
-
-// Whether a session bus is there to be used: one named in
-// DBUS_SESSION_BUS_ADDRESS, or the user's bus socket in XDG_RUNTIME_DIR. A bus
-// is never started for the program (X11 autolaunch would leave a daemon behind).
-bool SessionBusConfigured();

@@ -2,6 +2,7 @@
 #include "platform/tray/StatusNotifierItem.h"
 
 #include "platform/tray/DBusMenu.h"
+#include "platform/tray/SessionBus.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -50,7 +51,7 @@ dbus_tray::IconImage ImageOf(const QIcon& icon, QSize size)
 
 } // namespace
 
-TStatusNotifierItem::TStatusNotifierItem(QObject* parent) : QObject(parent), Connection(QDBusConnection::sessionBus())
+TStatusNotifierItem::TStatusNotifierItem(QObject* parent) : QObject(parent), Connection(ConfiguredSessionBus())
 {
     dbus_tray::RegisterTypes();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tray/TrayHostWatch.h"
 
+#include "platform/tray/SessionBus.h"
+
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -27,7 +29,7 @@ TrayHostWatch& TrayHostWatch::Instance()
     return *watch;
 }
 
-TrayHostWatch::TrayHostWatch(QObject* parent) : QObject(parent), Connection(QDBusConnection::sessionBus())
+TrayHostWatch::TrayHostWatch(QObject* parent) : QObject(parent), Connection(ConfiguredSessionBus())
 {
     if (!Connection.isConnected() || !Connection.interface())
         return;

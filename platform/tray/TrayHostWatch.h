@@ -11,7 +11,8 @@ class QDBusServiceWatcher;
 // kept up to date from its signals and from calls whose answers come whenever
 // they come. Nothing here ever waits for the watcher: a panel that hangs must
 // not take the window with it. Whether a watcher owns its name is asked of
-// the bus itself, which always answers.
+// the bus itself, which always answers. Without a session bus configured
+// (SessionBusConfigured) none is started: there is then no watcher and no host.
 class TrayHostWatch : public QObject {
     Q_OBJECT
 
