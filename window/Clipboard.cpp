@@ -2,7 +2,7 @@
 // Cut, Copy and Paste of number texts through the system clipboard.
 #include "window/MainUnit.h"
 
-#include "pocket/Clipboard.h"
+#include "platform/ui/SystemClipboard.h"
 
 #include <QTreeWidget>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pocket/Clipboard.h"
+#include "platform/ui/SystemClipboard.h"
 
 #include "platform/CalcError.h"
 
