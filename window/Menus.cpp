@@ -5,8 +5,8 @@
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/OpenDialog.h"
-#include "shell/AbUnit.h"
 #include "shell/Preferen.h"
+#include "window/AbUnit.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

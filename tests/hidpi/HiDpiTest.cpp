@@ -2,12 +2,12 @@
 // At two device pixels per logical pixel the window keeps its size and its
 // pictures and texts are drawn at the full resolution, not drawn small and
 // scaled up: an edge is as sharp as the device pixels allow.
+#include "app/AppStyle.h"
 #include "common/GuiTest.h"
 #include "platform/ui/Contrast.h"
 #include "platform/ui/FitLabel.h"
 #include "platform/ui/SvgPicture.h"
-#include "shell/AbUnit.h"
-#include "app/AppStyle.h"
+#include "window/AbUnit.h"
 
 #include <QApplication>
 #include <QImage>

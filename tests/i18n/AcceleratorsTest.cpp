@@ -8,8 +8,8 @@
 #include "buttons/FillCust.h"
 #include "buttons/ListButt.h"
 #include "platform/ui/Dialogs.h"
-#include "shell/AbUnit.h"
 #include "shell/Preferen.h"
+#include "window/AbUnit.h"
 
 #include <QAbstractButton>
 #include <QAction>

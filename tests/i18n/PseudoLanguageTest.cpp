@@ -14,9 +14,9 @@
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/LicenseWindow.h"
-#include "shell/AbUnit.h"
 #include "shell/PlatformLimits.h"
 #include "shell/Preferen.h"
+#include "window/AbUnit.h"
 
 #include <QAbstractButton>
 #include <QAction>

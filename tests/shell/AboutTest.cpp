@@ -3,7 +3,7 @@
 #include "platform/ui/Contrast.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/LicenseWindow.h"
-#include "shell/AbUnit.h"
+#include "window/AbUnit.h"
 
 #include "ZerkelConfig.h"
 

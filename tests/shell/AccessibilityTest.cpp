@@ -10,8 +10,8 @@
 #include "buttons/ListButt.h"
 #include "platform/ui/FitLabel.h"
 #include "platform/ui/HelpWindow.h"
-#include "shell/AbUnit.h"
 #include "shell/Preferen.h"
+#include "window/AbUnit.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "platform/desktop/TaskbarButton.h"
 #include "platform/tray/TrayIcon.h"
 #include "platform/ui/Help.h"
-#include "shell/AbUnit.h"
 #include "shell/Preferen.h"
+#include "window/AbUnit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -14,8 +14,8 @@
 #include "buttons/ListButt.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/HelpWindow.h"
-#include "shell/AbUnit.h"
 #include "shell/Preferen.h"
+#include "window/AbUnit.h"
 
 #include <QApplication>
 #include <QFontDatabase>

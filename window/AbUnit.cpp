@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/AbUnit.h"
+#include "window/AbUnit.h"
 
 #include "platform/ui/Contrast.h"
 #include "platform/ui/LicenseWindow.h"
