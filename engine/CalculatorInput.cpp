@@ -3,9 +3,9 @@
 // the clipboard, and what a typed expression or a custom button computed.
 #include "engine/Calculator.h"
 
+#include "engine/Faults.h"
 #include "engine/NumberText.h"
 #include "engine/TextUnits.h"
-#include "platform/CalcError.h"
 
 void TCalculator::SetSeparator(const std::string& separator)
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/NumberText.h"
 
+#include "engine/Faults.h"
 #include "engine/Numeric.h"
-#include "platform/CalcError.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Numeric.h"
 
-#include "platform/CalcError.h"
+#include "engine/Faults.h"
 
 #include <cfloat>
 #include <cmath>

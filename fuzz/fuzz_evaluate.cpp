@@ -3,8 +3,8 @@
 // ordinary outcomes; a crash, a hang, a sanitizer report, any other exception
 // or a broken promise below is a finding.
 #include "analyzer/TAnalyzer.h"
+#include "engine/Faults.h"
 #include "engine/NumberText.h"
-#include "platform/CalcError.h"
 
 #include <cfloat>
 #include <cmath>

@@ -5,9 +5,9 @@
 // back: to the same value once shown (the display keeps 15 digits, so the
 // first reading may lose digits past them, never more), and from then on to
 // itself exactly.
+#include "engine/Faults.h"
 #include "engine/NumberText.h"
 #include "fuzz/FuzzInput.h"
-#include "platform/CalcError.h"
 
 #include <cfloat>
 #include <cmath>

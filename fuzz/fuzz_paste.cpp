@@ -4,10 +4,10 @@
 //
 // Input: one byte choosing the separator and radix, then the pasted text.
 #include "engine/Calculator.h"
+#include "engine/Faults.h"
 #include "engine/NumberText.h"
 #include "engine/RecordedDisplay.h"
 #include "fuzz/FuzzInput.h"
-#include "platform/CalcError.h"
 
 #include <cmath>
 #include <cstdint>

@@ -54,16 +54,6 @@ private:
     std::vector<std::string> parts_;
 };
 
-inline constexpr Source kInvalidOp = ZERKEL_MARK("CalcError", "Invalid floating point operation");
-inline constexpr Source kZeroDivide = ZERKEL_MARK("CalcError", "Floating point division by zero");
-inline constexpr Source kOverflow = ZERKEL_MARK("CalcError", "Floating point overflow");
-inline constexpr Source kIntZeroDivide = ZERKEL_MARK("CalcError", "Division by zero");
-
-inline Text NotAFloat(const std::string& text)
-{
-    return Text(ZERKEL_MARK("CalcError", "'%1' is not a valid floating point value"), {text});
-}
-
 } // namespace msg
 
 // Every fault the calculator reports travels as a CalcError carrying the
@@ -105,16 +95,3 @@ private:
     // Shared, so copying the error never throws.
     std::shared_ptr<const Shared> message_;
 };
-
-[[noreturn]] inline void RaiseInvalidOp()
-{
-    throw CalcError(msg::kInvalidOp);
-}
-[[noreturn]] inline void RaiseZeroDivide()
-{
-    throw CalcError(msg::kZeroDivide);
-}
-[[noreturn]] inline void RaiseOverflow()
-{
-    throw CalcError(msg::kOverflow);
-}

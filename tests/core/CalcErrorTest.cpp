@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/CalcError.h"
+#include "engine/Faults.h"
 
 #include <gtest/gtest.h>
 

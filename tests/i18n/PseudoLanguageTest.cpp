@@ -9,6 +9,7 @@
 #include "analyzer/EnterExp.h"
 #include "buttons/FillCust.h"
 #include "buttons/ListButt.h"
+#include "engine/Faults.h"
 #include "platform/CalcError.h"
 #include "platform/desktop/PlatformCapabilities.h"
 #include "platform/ui/ErrorGuard.h"
