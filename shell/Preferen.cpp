@@ -3,7 +3,7 @@
 #include "shell/PlatformLimits.h"
 #include "shell/PreferencesControls.h"
 
-#include "platform/desktop/X11.h"
+#include "platform/desktop/WindowPlacement.h"
 #include "platform/ui/AccessibleText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/ErrorGuard.h"
@@ -125,7 +125,7 @@ void TFormForPreferences::showEvent(QShowEvent* event)
         return;
     // The outer size holds with the frame this window manager draws; it is
     // known before the window is mapped.
-    if (const auto frame = x11::AwaitFrameExtents(x11::NativeId(this), false))
+    if (const auto frame = placement::FrameToCome(this))
         setFixedSize(kOuterSize.shrunkBy(*frame));
     // Centred on the screen.
     if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -70,6 +70,11 @@ std::optional<QSize> OuterSize(QWidget* window)
     return window->size().grownBy(*frame);
 }
 
+std::optional<QMargins> FrameToCome(const QWidget* window)
+{
+    return x11::AwaitFrameExtents(x11::NativeId(window), false);
+}
+
 void SetStayOnTop(QWidget* window, bool onTop)
 {
     if (StaysOnTop(window) == onTop)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 
@@ -27,6 +28,11 @@ QPoint FrameTopLeft(const QWidget* window);
 // no window manager answers. Creates the native window if there is none yet,
 // so that the window manager can judge the frame by the window's own hints.
 std::optional<QSize> OuterSize(QWidget* window);
+
+// The frame the window manager will draw around the window once it maps it,
+// asked while the window is being shown and not mapped yet (its native window
+// exists); nothing where no window manager answers.
+std::optional<QMargins> FrameToCome(const QWidget* window);
 
 // Keeps the window above the windows of other programs (the window manager's
 // "above" state), or lets it stack normally. A shown window stays shown.
