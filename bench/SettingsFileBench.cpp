@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/Profile.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 #include <QTemporaryDir>
 

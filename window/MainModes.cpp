@@ -9,7 +9,7 @@
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/tray/TrayIcon.h"
 #include "platform/ui/ErrorGuard.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QEvent>

@@ -7,8 +7,8 @@
 
 #include "buttons/ListButt.h"
 #include "engine/Calculator.h"
-#include "shell/Settings.h"
-#include "shell/WindowModes.h"
+#include "settings/Settings.h"
+#include "settings/WindowModes.h"
 #include "window/BitBtn.h"
 #include "window/WindowDisplay.h"
 

@@ -5,7 +5,7 @@
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/OpenDialog.h"
-#include "shell/Preferen.h"
+#include "settings/Preferen.h"
 #include "window/AbUnit.h"
 
 #include <QContextMenuEvent>

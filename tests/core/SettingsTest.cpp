@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "platform/files/Profile.h"
 
 #include "core/TempProfile.h"

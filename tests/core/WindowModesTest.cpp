@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/WindowModes.h"
+#include "settings/WindowModes.h"
 
 #include <gtest/gtest.h>
 

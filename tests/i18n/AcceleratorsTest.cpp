@@ -8,7 +8,7 @@
 #include "buttons/FillCust.h"
 #include "buttons/ListButt.h"
 #include "platform/ui/Dialogs.h"
-#include "shell/Preferen.h"
+#include "settings/Preferen.h"
 #include "window/AbUnit.h"
 
 #include <QAbstractButton>

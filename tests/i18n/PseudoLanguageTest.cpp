@@ -15,8 +15,8 @@
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/LicenseWindow.h"
-#include "shell/PlatformLimits.h"
-#include "shell/Preferen.h"
+#include "settings/PlatformLimits.h"
+#include "settings/Preferen.h"
 #include "window/AbUnit.h"
 
 #include <QAbstractButton>

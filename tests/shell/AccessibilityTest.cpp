@@ -10,7 +10,7 @@
 #include "buttons/ListButt.h"
 #include "platform/ui/FitLabel.h"
 #include "platform/ui/HelpWindow.h"
-#include "shell/Preferen.h"
+#include "settings/Preferen.h"
 #include "window/AbUnit.h"
 
 #include <QAccessible>

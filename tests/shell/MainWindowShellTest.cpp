@@ -7,7 +7,7 @@
 #include "platform/desktop/TaskbarButton.h"
 #include "platform/tray/TrayIcon.h"
 #include "platform/ui/Help.h"
-#include "shell/Preferen.h"
+#include "settings/Preferen.h"
 #include "window/AbUnit.h"
 
 #include <QAction>

@@ -5,8 +5,8 @@
 
 #include "buttons/ListButt.h"
 #include "platform/desktop/PlatformCapabilities.h"
-#include "shell/PlatformLimits.h"
-#include "shell/Preferen.h"
+#include "settings/PlatformLimits.h"
+#include "settings/Preferen.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "buttons/ListButt.h"
 #include "platform/CalcError.h"
 #include "platform/ui/Help.h"
-#include "shell/Preferen.h"
+#include "settings/Preferen.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -14,7 +14,7 @@
 #include "buttons/ListButt.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/HelpWindow.h"
-#include "shell/Preferen.h"
+#include "settings/Preferen.h"
 #include "window/AbUnit.h"
 
 #include <QApplication>

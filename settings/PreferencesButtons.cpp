@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Customizing buttons": the eleven custom buttons in a list, edited
 // through the fill dialog or made empty again.
-#include "shell/Preferen.h"
-#include "shell/PreferencesControls.h"
+#include "settings/Preferen.h"
+#include "settings/PreferencesControls.h"
 
 #include "buttons/FillCust.h"
 #include "buttons/ListButt.h"

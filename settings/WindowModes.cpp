@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/WindowModes.h"
+#include "settings/WindowModes.h"
 
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 using namespace settings;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Preferen.h"
-#include "shell/PlatformLimits.h"
-#include "shell/PreferencesControls.h"
+#include "settings/Preferen.h"
+#include "settings/PlatformLimits.h"
+#include "settings/PreferencesControls.h"
 
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/ui/AccessibleText.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/PlatformLimits.h"
+#include "settings/PlatformLimits.h"
 
-#include "shell/Preferen.h"
+#include "settings/Preferen.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

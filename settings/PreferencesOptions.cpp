@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Options": window size, where the program shows itself and
 // whether it stays on top.
-#include "shell/Preferen.h"
-#include "shell/PreferencesControls.h"
+#include "settings/Preferen.h"
+#include "settings/PreferencesControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
