@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/tray/DBusMenuItem.h"
 #include "platform/tray/DBusTrayTypes.h"
 
 #include <QDBusConnection>
@@ -48,7 +49,7 @@ public:
 
     // The properties a host reads of one of the menu's actions, without those
     // that have their default value. Labels use "_" for the mnemonic.
-    static QVariantMap PropertiesOf(const QAction* action);
+    static QVariantMap PropertiesOf(const QAction* action) { return dbus_menu::PropertiesOf(action); }
 
     uint ProtocolVersion() const { return kVersion; }
     QString Direction() const;
