@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/IniText.h"
 
+#include "platform/files/IniLines.h"
 #include "platform/files/TextEncoding.h"
-#include "platform/files/TextLines.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,134 +12,24 @@ namespace initext {
 
 namespace {
 
-using textlines::kBom;
-constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-// ---- lines ---------------------------------------------------------------------
-
+using inilines::EndLastLine;
+using inilines::EntryLine;
+using inilines::HeaderLine;
+using inilines::IsPlainKey;
+using inilines::IsPlainSection;
+using inilines::kLineBreak;
+using inilines::LineKind;
+using inilines::Locate;
+using inilines::Location;
+using inilines::LookupKey;
+using inilines::LowerAscii;
+using inilines::NameIs;
+using inilines::Parse;
+using inilines::ParsedLine;
 using textlines::Line;
 using textlines::LineReader;
-using textlines::LowerAscii;
-using textlines::Trim;
-
-std::string LowerAscii(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return LowerAscii(c); });
-    return s;
-}
-
-// Whether a name as it stands in the file is the wanted one (which is UTF-8).
-// A name that matches byte for byte is UTF-8 itself, so only a name that did
-// not match can be one an older version wrote in Windows-1252.
-bool NameIs(std::string_view raw, std::string_view wanted)
-{
-    if (SameName(raw, wanted))
-        return true;
-    return !IsUtf8(raw) && SameName(Windows1252ToUtf8(raw), wanted);
-}
-
-// The form under which a name of the file is looked up in a table of wanted
-// names: NameIs(raw, wanted) holds exactly when both keys are equal.
-std::string LookupKey(std::string_view raw)
-{
-    return LowerAscii(ToUtf8(raw));
-}
-
-enum class LineKind { Other, Header, Entry };
-
-struct ParsedLine {
-    LineKind kind = LineKind::Other;
-    std::string_view name; // section of a header, key of an entry
-    std::string_view value;
-};
-
-ParsedLine Parse(std::string_view content)
-{
-    std::string_view s = Trim(content);
-    if (s.empty() || s.front() == ';')
-        return {};
-    if (s.front() == '[') {
-        s.remove_prefix(1);
-        return {LineKind::Header, Trim(s.substr(0, s.find(']'))), {}};
-    }
-    const std::size_t eq = s.find('=');
-    if (eq == std::string_view::npos)
-        return {};
-    return {LineKind::Entry, Trim(s.substr(0, eq)), Trim(s.substr(eq + 1))};
-}
-
-// Where a key is, or where it would go. When a section appears more than once
-// the first occurrence of the key counts, and a new key goes into the first
-// occurrence of the section.
-struct Location {
-    bool sectionFound = false;
-    std::size_t sectionEnd = 0; // start of the line after the first matching section
-    bool keyFound = false;
-    Line keyLine;
-    std::string_view value;
-};
-
-Location Locate(std::string_view text, std::string_view section, std::optional<std::string_view> key)
-{
-    Location at;
-    LineReader lines(text);
-    Line line;
-    bool inSection = false;
-    bool inFirstSection = false;
-    while (lines.Next(line)) {
-        const ParsedLine parsed = Parse(line.content);
-        if (parsed.kind == LineKind::Header) {
-            if (inFirstSection)
-                at.sectionEnd = line.start;
-            inSection = NameIs(parsed.name, section);
-            inFirstSection = inSection && !at.sectionFound;
-            at.sectionFound = at.sectionFound || inSection;
-        } else if (parsed.kind == LineKind::Entry && inSection && key && NameIs(parsed.name, *key)) {
-            at.keyFound = true;
-            at.keyLine = line;
-            at.value = parsed.value;
-            return at;
-        }
-    }
-    if (inFirstSection)
-        at.sectionEnd = text.size();
-    return at;
-}
-
-// A line added at the very end must not run on from an unterminated last line.
-void EndLastLine(std::string& text)
-{
-    if (!text.empty() && text.back() != '\n' && text != kBom)
-        text += kLineBreak;
-}
-
-std::string EntryLine(std::string_view key, std::string_view value)
-{
-    std::string line;
-    line.reserve(key.size() + value.size() + 3);
-    line.append(key).append("=").append(value).append(kLineBreak);
-    return line;
-}
-
-std::string HeaderLine(std::string_view section)
-{
-    return std::string("[").append(section).append("]").append(kLineBreak);
-}
-
-// Names that read back as themselves once written: a header or an entry line
-// made of them is found again under the same name. Only for such names can
-// a batch of writes be worked out in one pass.
-bool IsPlainSection(std::string_view section)
-{
-    return Trim(section) == section && section.find(']') == std::string_view::npos;
-}
-
-bool IsPlainKey(std::string_view key)
-{
-    return Trim(key) == key && key.find('=') == std::string_view::npos &&
-           (key.empty() || (key.front() != ';' && key.front() != '['));
-}
 
 } // namespace
 
