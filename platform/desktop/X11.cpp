@@ -3,21 +3,20 @@
 
 #ifdef ZERKEL_HAVE_XCB
 
+#include "platform/desktop/X11PropertyWatch.h"
+
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <poll.h>
 
 namespace x11 {
 namespace {
@@ -103,60 +102,6 @@ bool WindowManagerSupports(xcb_connection_t* c, xcb_window_t window, const char*
     const auto supported = ReadList(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     return std::find(supported.begin(), supported.end(), Atom(c, feature)) != supported.end();
 }
-
-// Tells when a property of one window changes, so that an answer of the window
-// manager is waited for, not polled for. Qt reads every event of its own
-// connection on a thread of its own, so the watch listens on a connection of
-// its own to the same server; the window's events on Qt's connection stay as
-// Qt selected them.
-class PropertyWatch {
-public:
-    explicit PropertyWatch(xcb_window_t window)
-    {
-        // Qt's connection has no display name to offer; the environment's is the
-        // one Qt used unless it was told another, and then the window is not
-        // found on this server and there is no watch.
-        Own = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(Own))
-            return;
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        // Answered before the caller looks at the properties: a change after
-        // that look is then sure to arrive here.
-        Reply<xcb_generic_error_t> error(
-            xcb_request_check(Own, xcb_change_window_attributes_checked(Own, window, XCB_CW_EVENT_MASK, &mask)));
-        Watching = !error;
-    }
-    ~PropertyWatch() { xcb_disconnect(Own); }
-    PropertyWatch(const PropertyWatch&) = delete;
-    PropertyWatch& operator=(const PropertyWatch&) = delete;
-
-    // Waits until a property of the window changes; false when the deadline
-    // passes first or there is nothing to wait on.
-    bool WaitForChange(const QDeadlineTimer& deadline)
-    {
-        if (!Watching)
-            return false;
-        for (;;) {
-            while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(Own)}) {
-                if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY)
-                    return true;
-            }
-            if (xcb_connection_has_error(Own))
-                return false;
-            const qint64 left = deadline.remainingTime();
-            if (left == 0)
-                return false;
-            pollfd fd{xcb_get_file_descriptor(Own), POLLIN, 0};
-            const int ready = ::poll(&fd, 1, static_cast<int>(left));
-            if (ready < 0 && errno != EINTR)
-                return false;
-        }
-    }
-
-private:
-    xcb_connection_t* Own = nullptr;
-    bool Watching = false;
-};
 
 } // namespace
 
