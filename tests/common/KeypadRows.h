@@ -209,6 +209,32 @@ inline std::string NameOf(const ::testing::TestParamInfo<FailureCase>& info)
     return info.param.name;
 }
 
+// What a failing key may change and what it must leave alone, as a pass reads
+// it (Text: its type of text; Rows: its pocket rows as "value|comment").
+template <class Text, class Rows> struct FailureSnapshot {
+    Text display, entry, history, status, pending, memory;
+    double memoryValue;
+    bool entryInProgress;
+    Rows pocket;
+};
+
+// The failing key left everything as it was, but for the history and the
+// waiting operator, which are what the row says.
+template <class Text, class Rows>
+void ExpectOnlyTheFailureChanged(const FailureSnapshot<Text, Rows>& was, const FailureSnapshot<Text, Rows>& now,
+                                 const FailureCase& c)
+{
+    EXPECT_EQ(now.display, was.display);
+    EXPECT_EQ(now.entry, was.entry);
+    EXPECT_EQ(now.entryInProgress, was.entryInProgress);
+    EXPECT_EQ(now.memory, was.memory);
+    EXPECT_EQ(now.memoryValue, was.memoryValue);
+    EXPECT_EQ(now.pocket, was.pocket) << "a failed \"=\" files no row";
+    EXPECT_EQ(now.status, was.status) << "the status bar waits for a command that completes";
+    EXPECT_EQ(now.history, c.history);
+    EXPECT_EQ(now.pending, c.pending);
+}
+
 inline const char* const kInvalid = "Invalid floating point operation.";
 inline const char* const kByZero = "Floating point division by zero.";
 inline const char* const kOverflow = "Floating point overflow.";

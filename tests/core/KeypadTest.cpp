@@ -95,13 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Entry, CalculatorKeys, ::testing::ValuesIn(kEntryRows))
 INSTANTIATE_TEST_SUITE_P(Operators, CalculatorKeys, ::testing::ValuesIn(kOperatorRows));
 INSTANTIATE_TEST_SUITE_P(Functions, CalculatorKeys, ::testing::ValuesIn(kFunctionRows));
 
-// What a failing key may change and what it must leave alone.
-struct Snapshot {
-    std::string display, entry, history, status, pending, memory;
-    double memoryValue;
-    bool entryInProgress;
-    std::vector<std::string> pocket;
-};
+using Snapshot = FailureSnapshot<std::string, std::vector<std::string>>;
 
 class CalculatorFailingKey : public CalculatorAlone, public ::testing::WithParamInterface<FailureCase> {
 protected:
@@ -123,15 +117,7 @@ TEST_P(CalculatorFailingKey, ShowsItsMessageAndKeepsTheEntry)
 
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
     const Snapshot now = Take();
-    EXPECT_EQ(now.display, was.display);
-    EXPECT_EQ(now.entry, was.entry);
-    EXPECT_EQ(now.entryInProgress, was.entryInProgress);
-    EXPECT_EQ(now.memory, was.memory);
-    EXPECT_EQ(now.memoryValue, was.memoryValue);
-    EXPECT_EQ(now.pocket, was.pocket) << "a failed \"=\" files no row";
-    EXPECT_EQ(now.status, was.status) << "the status bar waits for a command that completes";
-    EXPECT_EQ(now.history, c.history);
-    EXPECT_EQ(now.pending, c.pending);
+    ExpectOnlyTheFailureChanged(was, now, c);
 
     // Clear gets the user out, whatever failed.
     Play(*this, {"Clear"});

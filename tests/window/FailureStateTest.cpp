@@ -12,18 +12,7 @@ namespace {
 
 using namespace keypad;
 
-// What a failing key may change and what it must leave alone.
-struct Snapshot {
-    QString display;
-    QString entry;
-    QString history;
-    QString status;
-    QString pending;
-    QString memory;
-    double memoryValue;
-    bool entryInProgress;
-    QStringList pocket;
-};
+using Snapshot = FailureSnapshot<QString, QStringList>;
 
 class FailingKey : public GuiTest, public ::testing::WithParamInterface<FailureCase> {
 public:
@@ -58,15 +47,7 @@ TEST_P(FailingKey, ShowsItsMessageAndKeepsTheEntry)
 
     EXPECT_EQ(TakeMessages(), QStringList{c.message});
     const Snapshot now = Take();
-    EXPECT_EQ(now.display, was.display);
-    EXPECT_EQ(now.entry, was.entry);
-    EXPECT_EQ(now.entryInProgress, was.entryInProgress);
-    EXPECT_EQ(now.memory, was.memory);
-    EXPECT_EQ(now.memoryValue, was.memoryValue);
-    EXPECT_EQ(now.pocket, was.pocket) << "a failed \"=\" files no row";
-    EXPECT_EQ(now.status, was.status) << "the status bar waits for a command that completes";
-    EXPECT_EQ(now.history, c.history);
-    EXPECT_EQ(now.pending, c.pending);
+    ExpectOnlyTheFailureChanged(was, now, c);
 
     // Clear gets the user out, whatever failed: an entry that cannot be read,
     // or an operator that can never be applied to its left operand.
