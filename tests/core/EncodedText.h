@@ -47,3 +47,27 @@ inline std::string Joined(const std::vector<std::string>& lines, const std::stri
         text += line + lineBreak;
     return text;
 }
+
+// The line breaks a hand-written file comes with, each a form of the same lines.
+struct LineBreakForm {
+    const char* name;
+    std::string prefix; // before the first line: a byte order mark, or nothing
+    std::string lineBreak;
+    bool finalBreak; // whether the last line ends with a line break too
+
+    // The lines as a file of this form holds them.
+    std::string Text(const std::vector<std::string>& lines) const
+    {
+        std::string text = prefix;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            text += lines[i] + (i + 1 < lines.size() || finalBreak ? lineBreak : "");
+        return text;
+    }
+};
+
+inline const LineBreakForm kLineBreakForms[] = {
+    {"CR LF", "", "\r\n", true},
+    {"LF", "", "\n", true},
+    {"LF, unterminated last line", "", "\n", false},
+    {"CR LF, byte order mark", "\xEF\xBB\xBF", "\r\n", false},
+};

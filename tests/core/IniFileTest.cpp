@@ -4,6 +4,7 @@
 #include "platform/files/Profile.h"
 #include "platform/files/TextEncoding.h"
 
+#include "core/EncodedText.h"
 #include "core/TempProfile.h"
 
 #include "common/ErrorOf.h"
@@ -72,23 +73,8 @@ TEST_F(IniFile, ReadsHandWrittenFilesWithAnyLineBreaks)
         {"missing", "key", "default"},
         {"later", "LAST", "no line break after me"},
     };
-    struct Variant {
-        const char* name;
-        std::string prefix;
-        std::string lineBreak;
-        bool finalBreak;
-    };
-    const Variant variants[] = {
-        {"CR LF", "", "\r\n", true},
-        {"LF", "", "\n", true},
-        {"LF, unterminated last line", "", "\n", false},
-        {"CR LF, byte order mark", "\xEF\xBB\xBF", "\r\n", false},
-    };
-    for (const Variant& variant : variants) {
-        std::string text = variant.prefix;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            text += lines[i] + (i + 1 < lines.size() || variant.finalBreak ? variant.lineBreak : "");
-        Put(text);
+    for (const LineBreakForm& variant : kLineBreakForms) {
+        Put(variant.Text(lines));
         const TIniFile ini("Test.ini");
         for (const Case& c : cases)
             EXPECT_EQ(ini.ReadString(c.section, c.key, "default"), c.expected)

@@ -116,22 +116,8 @@ TEST_F(Registry, ReadsGoodFilesWithAnyLineBreaks)
         {kPosition, "ShowIcon", true, 5},
         {kPosition, "TopCorner", false, 0},
     };
-    struct Variant {
-        const char* name;
-        std::string prefix;
-        std::string lineBreak;
-        bool finalBreak;
-    };
-    const Variant variants[] = {
-        {"CR LF", "", "\r\n", true},
-        {"LF", "", "\n", true},
-        {"LF, unterminated last line", "", "\n", false},
-        {"CR LF, byte order mark", "\xEF\xBB\xBF", "\r\n", false},
-    };
-    for (const Variant& variant : variants) {
-        std::string text = variant.prefix;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            text += lines[i] + (i + 1 < lines.size() || variant.finalBreak ? variant.lineBreak : "");
+    for (const LineBreakForm& variant : kLineBreakForms) {
+        const std::string text = variant.Text(lines);
         Put(text);
         TRegistry registry;
         for (const Case& c : cases) {
@@ -267,8 +253,7 @@ TEST_F(Registry, WhereNewKeysAndValuesGo)
          kShowingLine + "\n\"A\"=dword:1\n" + lfValue + "\n\n[Other]\n"},
         {"into the key's last occurrence",
          kShowingLine + "\n\"A\"=dword:1\n[Other]\n[hkey_local_machine\\SOFTWARE\\VELK\\Zerkel\\Showing]\n",
-         kShowingLine + "\n\"A\"=dword:1\n[Other]\n[hkey_local_machine\\SOFTWARE\\VELK\\Zerkel\\Showing]\n" +
-             lfValue},
+         kShowingLine + "\n\"A\"=dword:1\n[Other]\n[hkey_local_machine\\SOFTWARE\\VELK\\Zerkel\\Showing]\n" + lfValue},
         {"after binary data left open at the end", kShowingLine + "\n\"B\"=hex:01,\\\n",
          kShowingLine + "\n\"B\"=hex:01,\\\n\n" + lfValue},
         {"after binary data left open at the end, CR LF", kShowingLine + "\r\n\"B\"=hex:01,\\\r\n",

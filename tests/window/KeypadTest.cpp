@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator driven through its real keypad buttons.
 #include "common/GuiTest.h"
+#include "common/KeypadRows.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,36 +14,21 @@
 
 namespace {
 
-constexpr int kHex = 0, kDec = 1, kOct = 2, kBin = 3;
-constexpr int kDeg = 0, kRad = 1, kGrad = 2;
+using namespace keypad;
 
-struct KeyCase {
-    std::vector<const char*> keys;
-    const char* display;
-    const char* status = nullptr;  // status bar panel, when checked
-    const char* message = nullptr; // the one message shown, when any
-    int radix = kDec;
-    int angle = kRad;
+// The rows of common/KeypadRows.h through the window: the buttons' labels,
+// the radio groups and the message boxes.
+class Keypad : public GuiTest, public ::testing::WithParamInterface<KeyCase> {
+public:
+    void SelectRadix(int item) { GuiTest::SelectRadix(item); }
+    void SelectAngle(int item) { GuiTest::SelectAngle(item); }
+    void PressCommand(const std::string& name) { GuiTest::PressCommand(QString::fromStdString(name)); }
 };
-
-std::ostream& operator<<(std::ostream& os, const KeyCase& c)
-{
-    for (const char* k : c.keys)
-        os << k << ' ';
-    return os << "-> " << c.display;
-}
-
-class Keypad : public GuiTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(Keypad, ShowsTheResult)
 {
     const KeyCase& c = GetParam();
-    if (c.radix != kDec)
-        SelectRadix(c.radix);
-    if (c.angle != kRad)
-        SelectAngle(c.angle);
-    for (const char* k : c.keys)
-        Press({k});
+    Play(*this, c);
     EXPECT_EQ(display().toStdString(), c.display);
     if (c.status) {
         EXPECT_EQ(status().toStdString(), c.status);
@@ -54,79 +40,9 @@ TEST_P(Keypad, ShowsTheResult)
         EXPECT_TRUE(shown.isEmpty()) << shown.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entry, Keypad,
-    ::testing::Values(
-        KeyCase{{"5"}, "5"}, KeyCase{{"0", "0"}, "0"}, KeyCase{{","}, ","}, KeyCase{{",", "5", "="}, ",5"},
-        KeyCase{{",", "5", "+", "="}, "0,5"}, KeyCase{{"1234567890123456789012345"}, "1234567890123456789012"},
-        KeyCase{{"1", ",", "5", ","}, "1,5"}, KeyCase{{"2", "+", "1", ",", "5", ","}, "3,5"},
-        KeyCase{{"5", "/", "2", "=", "7"}, "7"}, KeyCase{{"5", "/", "2", "=", ","}, "2,5"},
-        KeyCase{{"2", "+", "3", "A"}, "5"}, KeyCase{{"F", "F"}, "FF", nullptr, nullptr, kHex},
-        KeyCase{{"1", "2", "+/-", "3"}, "-123"}, KeyCase{{"+/-"}, "0"}, KeyCase{{"0", ",", "5", "0", "+/-"}, "-0,5"},
-        KeyCase{{"5", "Back"}, "0"}, KeyCase{{"25", "/", "2", "=", "Back"}, "12,"}, KeyCase{{"5", "+/-", "Back"}, "-"},
-        KeyCase{{"5", "+/-", "Back", "+"}, "-", nullptr, "'-' is not a valid floating point value."},
-        KeyCase{{"5", "+/-"}, "FFFFFFFB", nullptr, nullptr, kHex},
-        KeyCase{{"5", "+/-", "+/-"}, "5", nullptr, nullptr, kHex},
-        KeyCase{{"12345678901234567", "+"}, "12345678901234567", nullptr, "Invalid floating point operation.", kHex}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Operators, Keypad,
-    ::testing::Values(
-        KeyCase{{"2", "+", "3", "*", "4", "="}, "20", ""},
-        KeyCase{{"2", "*", "(", "3", "+", "4", ")"}, "14", "(2+4)*7"},
-        KeyCase{{"2", "*", "(", "3", "+", "4", ")", "="}, "14", ""},
-        KeyCase{{"6", "/", "(", "1", "+", "2", ")", "="}, "2"},
-        KeyCase{{"2", "*", "(", "3", "+", "(", "4", "*", "5", ")", ")", "="}, "46"},
-        KeyCase{{"(", "3", "+", "4", ")", "="}, "7"}, KeyCase{{"5", "(", "3"}, "53"},
-        KeyCase{{"5", "/", "0", "="}, "0", "", "Divide by zero"}, KeyCase{{"2", "x^y", "10", "="}, "1024"},
-        KeyCase{{"2", "y^x", "10", "="}, "100"}, KeyCase{{"200", "%", "10", "="}, "20"},
-        KeyCase{{"2", "log", "8", "="}, "3"}, KeyCase{{"1", "log", "5", "="}, "5"},
-        KeyCase{{"0", "log", "5", "="}, "5"}, KeyCase{{"7", "Mod", "3", "="}, "1"},
-        KeyCase{{"7,6", "Mod", "2", "="}, "0"}, KeyCase{{"7", "Mod", "0,4", "="}, ",4", nullptr, "Division by zero."},
-        KeyCase{{"7", "+/-", "Mod", "3", "="}, "-1"}, KeyCase{{"12", "AND", "10", "="}, "8"},
-        KeyCase{{"12", "OR", "3", "="}, "15"}, KeyCase{{"12", "XOR", "10", "="}, "6"},
-        KeyCase{{"C", "XOR", "A", "="}, "6", nullptr, nullptr, kHex}, KeyCase{{"PI"}, "3,14159265359"},
-        KeyCase{{"PI", "5"}, "5"}, KeyCase{{"PI"}, "3", nullptr, nullptr, kHex},
-        KeyCase{{"2", "+", "3", "sin"}, "-0,958924274663138", "sin(2+3)"}, KeyCase{{"2", "+", "*", "3", "="}, "6"},
-        KeyCase{{"2", "*", "+", "3", "="}, "3"}, KeyCase{{"2", "*", "="}, "0"}, KeyCase{{"2", "+", "="}, "2"},
-        KeyCase{{"1", "/", "3", "="}, "0,333333333333333"}, KeyCase{{"0,1", "+", "0,2", "="}, "0,3"},
-        KeyCase{{"10", "x^y", "15", "="}, "1E15"}, KeyCase{{"1", "/", "100000", "="}, "1E-5"},
-        KeyCase{{"2", ")"}, "2", "2"}, KeyCase{{"2", "+", "3", ")"}, "5", "2+3"},
-        KeyCase{{"10", "x^y", "400", "="}, "400", nullptr, "Floating point overflow."},
-        KeyCase{{"0", "x^y", "1", "+/-", "="}, "-1", nullptr, "Floating point division by zero."},
-        KeyCase{{"2", "+/-", "x^y", "0,5", "="}, ",5", nullptr, "Invalid floating point operation."},
-        KeyCase{{"1", "0", "0", "x^y", "1", "0", "=", "Round"}, "1E20", nullptr, "Invalid floating point operation."},
-        KeyCase{{"2", "OR", "1", "="}, "11", nullptr, nullptr, kBin}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Functions, Keypad,
-    ::testing::Values(
-        KeyCase{{"sqrt"}, "0", "0"}, KeyCase{{"2", "+", "7", "sqrt"}, "3", "sqrt(2+7)"},
-        KeyCase{{"3", "x^2"}, "9", "(3)^2"}, KeyCase{{"5", "!"}, "120", "(5)!"}, KeyCase{{"5", "!", "7"}, "7"},
-        KeyCase{{"2", "x^3"}, "8", "(2)^3"}, KeyCase{{"2,5", "Round"}, "2"}, KeyCase{{"3,5", "Round"}, "4"},
-        KeyCase{{"2,5", "+/-", "Round"}, "-2"}, KeyCase{{"0", "!"}, "1"}, KeyCase{{"0,4", "!"}, "1"},
-        KeyCase{{"3", "+/-", "!"}, "6"}, KeyCase{{"2,5", "!"}, "2"}, KeyCase{{"170", "!"}, "7,25741561530799E306"},
-        KeyCase{{"171", "!"}, "171", nullptr, "Floating point overflow."},
-        KeyCase{{"30", "sin"}, "0,50000000000003", nullptr, nullptr, kDec, kDeg},
-        KeyCase{{"45", "tan"}, "1,0000000000001", nullptr, nullptr, kDec, kDeg},
-        KeyCase{{"1", "arcsin"}, "89,9999999999941", nullptr, nullptr, kDec, kDeg},
-        KeyCase{{"1", "arctan"}, "44,999999999997", nullptr, nullptr, kDec, kDeg},
-        KeyCase{{"arcct"}, "90", nullptr, nullptr, kDec, kDeg},
-        KeyCase{{"1", "sinh"}, "0,0174541786295963", nullptr, nullptr, kDec, kDeg},
-        KeyCase{{"1", "arcsin"}, "99,9999999999934", nullptr, nullptr, kDec, kGrad},
-        KeyCase{{"arccos"}, "99,9999999999934", nullptr, nullptr, kDec, kGrad},
-        KeyCase{{"arcct"}, "100", nullptr, nullptr, kDec, kGrad}, KeyCase{{"1", "arcsin"}, "1,5707963267949"},
-        KeyCase{{"arcct"}, "1,570796326795"}, KeyCase{{"2", "sqrt"}, "1", nullptr, nullptr, kHex},
-        KeyCase{{"4", "+/-", "sqrt"}, "-4", nullptr, "Invalid floating point operation."},
-        KeyCase{{"1/X"}, "0", nullptr, "Floating point division by zero."},
-        KeyCase{{"ln"}, "0", nullptr, "Floating point division by zero."},
-        KeyCase{{"2", "arcsin"}, "2", nullptr, "Invalid floating point operation."},
-        KeyCase{{"ctan"}, "0", nullptr, "Floating point division by zero."},
-        KeyCase{{"ctanh"}, "0", nullptr, "Floating point division by zero."},
-        KeyCase{{"710", "e^x"}, "710", nullptr, "Floating point overflow."}, KeyCase{{"1", "e^x"}, "2,71828182845905"},
-        KeyCase{{"100", "lg"}, "2"}, KeyCase{{"4", "1/X"}, "0,25"}, KeyCase{{"3", "+/-", "abs"}, "3"},
-        KeyCase{{"1", "ctanh"}, "1,31303528549933"}, KeyCase{{"1", "tanh"}, "0,761594155955765"},
-        KeyCase{{"1", "cosh"}, "1,54308063481524"}));
+INSTANTIATE_TEST_SUITE_P(Entry, Keypad, ::testing::ValuesIn(kEntryRows));
+INSTANTIATE_TEST_SUITE_P(Operators, Keypad, ::testing::ValuesIn(kOperatorRows));
+INSTANTIATE_TEST_SUITE_P(Functions, Keypad, ::testing::ValuesIn(kFunctionRows));
 
 TEST_F(GuiTest, StartsEmpty)
 {

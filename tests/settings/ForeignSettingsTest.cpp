@@ -4,6 +4,7 @@
 // save at the end writes it back whole as UTF-8 with one line break, with the
 // editor's own keys kept and none of the program's values twice.
 #include "common/GuiTest.h"
+#include "settings/StoredRegistry.h"
 
 #include <QAction>
 #include <QStringEncoder>
@@ -13,14 +14,8 @@ namespace {
 const QString kStored = QStringLiteral("REGEDIT4\r\n\r\n"
                                        "; Gr\u00FC\u00DFe\r\n"
                                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\r\n"
-                                       "\"Name\"=\"Wert \u00E4 \u20AC\"\r\n\r\n"
-                                       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]\r\n"
-                                       "\"ShowFullWindow\"=dword:00000000\r\n"
-                                       "\"AlwaysOnTop\"=dword:00000001\r\n"
-                                       "\"ShowIcon\"=dword:00000000\r\n\r\n"
-                                       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Position]\r\n"
-                                       "\"LeftCorner\"=dword:00000064\r\n"
-                                       "\"TopCorner\"=dword:00000032\r\n\r\n");
+                                       "\"Name\"=\"Wert \u00E4 \u20AC\"\r\n\r\n") +
+                        QString::fromStdString(kStoredOwnKeys);
 
 QByteArray Encoded(const QString& text, QStringConverter::Encoding encoding)
 {
@@ -51,8 +46,8 @@ TEST_F(ForeignSettings, AreAppliedAndWrittenBackInOneForm)
         {"CR line breaks", kStored.toUtf8().replace("\r\n", "\r")},
     };
     // The window switched to the full window is saved so; everything else as it was.
-    const QByteArray saved = kStored.toUtf8().replace("\"ShowFullWindow\"=dword:00000000",
-                                                      "\"ShowFullWindow\"=dword:00000001");
+    const QByteArray saved =
+        kStored.toUtf8().replace("\"ShowFullWindow\"=dword:00000000", "\"ShowFullWindow\"=dword:00000001");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PutProfileFile("Registry.reg", c.bytes);

@@ -6,6 +6,7 @@
 // file's message, keeps every valid entry, and changes nothing in a file but
 // its own keys.
 #include "common/GuiTest.h"
+#include "settings/StoredRegistry.h"
 
 #include "buttons/FillCust.h"
 #include "platform/ui/ShownText.h"
@@ -51,14 +52,7 @@ const std::string kRegistry = "Registry.reg";
 // the simple desk kept on top at (100, 50).
 const std::string kValidPocket = "[Pocket]\r\nValue Item0=7\r\nComment Item0=3+4\r\n\r\n";
 const std::string kValidButtons = "[Custom button0]\r\nCaption=Half\r\nFormula=X/2\r\nHint=Halve\r\n";
-const std::string kValidRegistry = "REGEDIT4\r\n\r\n"
-                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]\r\n"
-                                   "\"ShowFullWindow\"=dword:00000000\r\n"
-                                   "\"AlwaysOnTop\"=dword:00000001\r\n"
-                                   "\"ShowIcon\"=dword:00000000\r\n\r\n"
-                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Position]\r\n"
-                                   "\"LeftCorner\"=dword:00000064\r\n"
-                                   "\"TopCorner\"=dword:00000032\r\n\r\n";
+const std::string kValidRegistry = "REGEDIT4\r\n\r\n" + kStoredOwnKeys;
 
 const std::string& ValidFile(const std::string& name)
 {
@@ -302,17 +296,22 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 std::vector<Case> Cases()
 {
     const Case kinds[] = {
-        {.name = "RandomBytes50MB", .reads = Reads::Nothing, .writable = true,
+        {.name = "RandomBytes50MB",
+         .reads = Reads::Nothing,
+         .writable = true,
          .bytes = [](const std::string&) { return RandomBytes(kRandomBytes); }},
         {.name = "OneLine5MB", .reads = Reads::Valid, .writable = true, .bytes = WithHugeLine},
         {.name = "Value5MB", .reads = Reads::HugeValue, .writable = true, .bytes = WithHugeValue},
         {.name = "Sections100k", .reads = Reads::Valid, .writable = true, .bytes = WithManySections},
-        {.name = "Directory", .reads = Reads::Nothing, .writable = false,
+        {.name = "Directory",
+         .reads = Reads::Nothing,
+         .writable = false,
          .shape = [](const fs::path& dir, const std::string& f) { fs::create_directories(dir / f / "inside"); },
-         .expectShapeKept = [](const fs::path& dir, const std::string& f) {
-             EXPECT_TRUE(fs::is_directory(dir / f / "inside"));
-         }},
-        {.name = "SymlinkLoop", .reads = Reads::Nothing, .writable = false,
+         .expectShapeKept = [](const fs::path& dir,
+                               const std::string& f) { EXPECT_TRUE(fs::is_directory(dir / f / "inside")); }},
+        {.name = "SymlinkLoop",
+         .reads = Reads::Nothing,
+         .writable = false,
          .shape =
              [](const fs::path& dir, const std::string& f) {
                  fs::create_symlink("Loop-" + f, dir / f);
@@ -323,7 +322,9 @@ std::vector<Case> Cases()
                  EXPECT_EQ(fs::read_symlink(dir / f), "Loop-" + f);
                  EXPECT_EQ(fs::read_symlink(dir / ("Loop-" + f)), f);
              }},
-        {.name = "DanglingSymlink", .reads = Reads::Nothing, .writable = true,
+        {.name = "DanglingSymlink",
+         .reads = Reads::Nothing,
+         .writable = true,
          .shape = [](const fs::path& dir, const std::string& f) { fs::create_symlink("dotfiles/" + f, dir / f); },
          .expectShapeKept =
              [](const fs::path& dir, const std::string& f) {
@@ -331,13 +332,18 @@ std::vector<Case> Cases()
                  EXPECT_TRUE(fs::is_regular_file(dir / "dotfiles" / f));
              }},
         // Readable again when the next start comes: it reads the file as it was.
-        {.name = "NoReadPermission", .reads = Reads::Nothing, .writable = false,
+        {.name = "NoReadPermission",
+         .reads = Reads::Nothing,
+         .writable = false,
          .bytes = [](const std::string& f) { return ValidFile(f); },
          .shape = [](const fs::path& dir, const std::string& f) { fs::permissions(dir / f, fs::perms::none); },
-         .permissionBitsBind = true, .readsUnwrittenBack = Reads::Valid},
+         .permissionBitsBind = true,
+         .readsUnwrittenBack = Reads::Valid},
         // chmod a-w in a directory the user may write: the file, not the
         // directory, says it must not be changed, and it is kept as it is.
-        {.name = "ReadOnlyFile", .reads = Reads::Valid, .writable = false,
+        {.name = "ReadOnlyFile",
+         .reads = Reads::Valid,
+         .writable = false,
          .bytes = [](const std::string& f) { return ValidFile(f); },
          .shape =
              [](const fs::path& dir, const std::string& f) {
@@ -352,13 +358,16 @@ std::vector<Case> Cases()
             kind.file = file;
             cases.push_back(kind);
         }
-    cases.push_back({.name = "ReadOnlyDirectory", .reads = Reads::Valid, .writable = false,
-                     .shape =
-                         [](const fs::path& dir, const std::string&) {
-                             fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-                         },
-                     .permissionBitsBind = true});
-    cases.push_back({.name = "FullFileSystem", .reads = Reads::Valid, .writable = false,
+    cases.push_back(
+        {.name = "ReadOnlyDirectory",
+         .reads = Reads::Valid,
+         .writable = false,
+         .shape = [](const fs::path& dir,
+                     const std::string&) { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec); },
+         .permissionBitsBind = true});
+    cases.push_back({.name = "FullFileSystem",
+                     .reads = Reads::Valid,
+                     .writable = false,
                      .shape = [](const fs::path& dir, const std::string&) { FillUp(dir); },
                      .smallFileSystem = true});
     return cases;

@@ -3,9 +3,9 @@
 #include "common/GuiTest.h"
 
 #include "analyzer/EnterExp.h"
+#include "app/Application.h"
 #include "buttons/FillCust.h"
 #include "platform/ui/Help.h"
-#include "app/Application.h"
 
 #include <QAbstractButton>
 #include <QApplication>
