@@ -11,6 +11,7 @@ packages=(
   libxcb1-dev trayer
   clang libclang-rt-14-dev
   llvm-14 # llvm-symbolizer: sanitizer reports with files and lines
+  clang-format # the formatting gate (scripts/check-format.sh, Style.Formatted)
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
   openbox x11-utils xdotool
   python3-dbus python3-gi # the D-Bus notification area of the tray tests
