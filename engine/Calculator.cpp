@@ -9,7 +9,7 @@
 #include "engine/TextUnits.h"
 #include "platform/CalcError.h"
 
-TCalculator::TCalculator(TCalcDisplay& display) : Display_(display)
+TCalculator::TCalculator(TCalcDisplay& display) : display_(display)
 {
     Reset();
 }
@@ -34,7 +34,7 @@ void TCalculator::ClearParenStack()
 void TCalculator::SetEntryText(const std::string& text)
 {
     EntryText = text;
-    Display_.ShowEntry(EntryText);
+    display_.ShowEntry(EntryText);
 }
 
 void TCalculator::Press(int n)
@@ -46,13 +46,13 @@ void TCalculator::Press(int n)
 
     if (name == "Back" && !EntryText.empty()) {
         BackspaceEntry();
-    } else if (IsDigitCommand(name) || (name == "," && EntryText.find(Separator_) == std::string::npos)) {
+    } else if (IsDigitCommand(name) || (name == "," && EntryText.find(separator_) == std::string::npos)) {
         if (!EntryInProgress) {
             EntryText = "0";
             EntryInProgress = true;
         }
         // The decimal key types the regional separator.
-        AppendDigit(name == "," ? Separator_ : name);
+        AppendDigit(name == "," ? separator_ : name);
     } else if (name == "+/-") {
         SetEntryText(ValueToDisplayText(-DisplayTextToValue(EntryText)));
     } else {
@@ -71,7 +71,7 @@ void TCalculator::AppendDigit(const std::string& ch)
         EntryText.clear();
     if (Utf16Length(EntryText) < kLongestEntry)
         EntryText += ch;
-    Display_.ShowEntry(EntryText);
+    display_.ShowEntry(EntryText);
 }
 
 bool TCalculator::IsDigitCommand(const std::string& name) const
@@ -81,7 +81,7 @@ bool TCalculator::IsDigitCommand(const std::string& name) const
     const char c = name[0];
     if (c >= '0' && c <= '9')
         return true;
-    return RadixItem_ == radix::kHexItem && c >= 'A' && c <= 'F';
+    return radixItem_ == radix::kHexItem && c >= 'A' && c <= 'F';
 }
 
 void TCalculator::BackspaceEntry()
@@ -90,7 +90,7 @@ void TCalculator::BackspaceEntry()
         EntryText = "0";
     else
         DropLastCharacter(EntryText);
-    Display_.ShowEntry(EntryText);
+    display_.ShowEntry(EntryText);
 }
 
 void TCalculator::ExecuteCommand(const commands::Command& command, double x)
@@ -106,8 +106,8 @@ void TCalculator::ExecuteCommand(const commands::Command& command, double x)
         level.SavedAccumulator = Accumulator;
         level.SavedOperator = PendingOperator;
         PendingApplied = true;
-        Display_.ShowStack("0");
-        Display_.ShowOperator("");
+        display_.ShowStack("0");
+        display_.ShowOperator("");
     }
 
     // "Clear" discards a waiting operator instead of applying it: one that
@@ -120,9 +120,9 @@ void TCalculator::ExecuteCommand(const commands::Command& command, double x)
     if (command.binary) {
         Accumulator = DisplayTextToValue(EntryText);
         PendingOperator = name;
-        Display_.ShowOperator(name);
+        display_.ShowOperator(name);
         PendingApplied = false;
-        Display_.ShowStack(Utf16Left(EntryText, kStackWidth));
+        display_.ShowStack(Utf16Left(EntryText, kStackWidth));
         EntryText.assign(1, '0'); // the display keeps the left operand
         if (HistoryText.empty())
             HistoryText = DecimalText(Accumulator);
@@ -149,7 +149,7 @@ void TCalculator::ExecuteCommand(const commands::Command& command, double x)
         --ParenDepth;
     }
 
-    Display_.ShowStatus(HistoryText);
+    display_.ShowStatus(HistoryText);
 }
 
 void TCalculator::ApplyPendingOperator(const std::string& caption, double x)
@@ -176,9 +176,9 @@ void TCalculator::ApplyPendingOperator(const std::string& caption, double x)
             apply();
         } catch (const CalcError&) {
             if (op == "/" && x == 0)
-                Display_.ReportDivideByZero();
+                display_.ReportDivideByZero();
             Accumulator = 0;
-            Display_.ShowStack("0");
+            display_.ShowStack("0");
             ProtectedBranchFailed = true;
         }
     } else {
@@ -186,7 +186,7 @@ void TCalculator::ApplyPendingOperator(const std::string& caption, double x)
     }
 
     PendingOperator.clear();
-    Display_.ShowOperator(caption);
+    display_.ShowOperator(caption);
     PendingApplied = true;
     EntryInProgress = false;
 }
@@ -196,9 +196,9 @@ double TCalculator::FunctionValue(const numeric::UnaryFunction& f, double X) con
     using namespace numeric;
     switch (f.angle) {
     case AngleUse::Argument:
-        return ToDouble(f.compute(AngleToRadians(X, AngleUnit_)));
+        return ToDouble(f.compute(AngleToRadians(X, angleUnit_)));
     case AngleUse::Result:
-        return RadiansToAngle(ToDouble(f.compute(X)), AngleUnit_);
+        return RadiansToAngle(ToDouble(f.compute(X)), angleUnit_);
     case AngleUse::None:
         break;
     }
@@ -228,37 +228,37 @@ void TCalculator::ApplyFunction(const commands::Command& command, double X)
 
     if (name == "MC") {
         MemoryValue = 0;
-        Display_.ShowMemory("M: 0");
+        display_.ShowMemory("M: 0");
         EntryInProgress = false;
     } else if (name == "MR") {
         SetEntryText(ValueToDisplayText(MemoryValue));
         EntryInProgress = false;
     } else if (name == "MS") {
         MemoryValue = X;
-        Display_.ShowMemory(EntryText);
+        display_.ShowMemory(EntryText);
         EntryInProgress = false;
     } else if (name == "M+") {
         MemoryValue = numeric::ToDouble(numeric::Add(MemoryValue, X));
-        Display_.ShowMemory("M: " + DecimalText(MemoryValue));
+        display_.ShowMemory("M: " + DecimalText(MemoryValue));
         EntryInProgress = false;
     } else if (name == "Clear") {
         SetEntryText("0");
         EntryInProgress = false;
         PendingApplied = true;
-        Display_.ShowStack("0");
+        display_.ShowStack("0");
         PendingOperator.clear();
-        Display_.ShowOperator("");
+        display_.ShowOperator("");
         HistoryText.clear();
     } else if (name == "=") {
         if (!HistoryText.empty() && HistoryText != EntryText && !ProtectedBranchFailed)
-            Display_.AddPocketRow(EntryText, HistoryText);
+            display_.AddPocketRow(EntryText, HistoryText);
         HistoryText.clear();
     }
 }
 
 std::string TCalculator::ValueToDisplayText(double x) const
 {
-    return numeric::ValueToRadixText(x, CurrentRadix(), Separator_);
+    return numeric::ValueToRadixText(x, CurrentRadix(), separator_);
 }
 
 double TCalculator::DisplayTextToValue(const std::string& text)
@@ -270,15 +270,15 @@ double TCalculator::DisplayTextToValue(const std::string& text)
 
 std::string TCalculator::DecimalText(double x) const
 {
-    return numeric::DecimalText(x, Separator_);
+    return numeric::DecimalText(x, separator_);
 }
 
 double TCalculator::ParseDecimal(const std::string& text) const
 {
-    return numeric::ParseDecimal(text, Separator_);
+    return numeric::ParseDecimal(text, separator_);
 }
 
 double TCalculator::RadixTextToValue(const std::string& text, int radix) const
 {
-    return numeric::RadixTextToValue(text, radix, Separator_);
+    return numeric::RadixTextToValue(text, radix, separator_);
 }

@@ -36,15 +36,15 @@ public:
 
     // ---- settings the window passes on ----
     void SetSeparator(const std::string& separator);
-    const std::string& Separator() const { return Separator_; }
+    const std::string& Separator() const { return separator_; }
     // Items of the radix group (radix::k...Item) and of the angle group (angle::k...).
-    int RadixItem() const { return RadixItem_; }
-    int CurrentRadix() const { return radix::kOfItem[RadixItem_]; }
+    int RadixItem() const { return radixItem_; }
+    int CurrentRadix() const { return radix::kOfItem[radixItem_]; }
     // Shows the entry in another radix. When the entry cannot be written in
     // it, the radix stays as it was and the fault is raised.
     void SelectRadix(int item);
-    int AngleUnit() const { return AngleUnit_; }
-    void SetAngleUnit(int unit) { AngleUnit_ = unit; }
+    int AngleUnit() const { return angleUnit_; }
+    void SetAngleUnit(int unit) { angleUnit_ = unit; }
 
     // ---- the keypad ----
     // A click on keypad button n.
@@ -95,10 +95,10 @@ private:
     bool ApplyUnaryFunction(const commands::Command& command, double X);
     void ClearParenStack();
 
-    TCalcDisplay& Display_;
-    std::string Separator_ = ".";
-    int RadixItem_ = radix::kDecItem;
-    int AngleUnit_ = angle::kRadians;
+    TCalcDisplay& display_;
+    std::string separator_ = ".";
+    int radixItem_ = radix::kDecItem;
+    int angleUnit_ = angle::kRadians;
     // Set when the protected "/" or "log" branch failed during the command
     // under way: an "=" in that command then files no pocket row, because the
     // shown value was never computed.

@@ -9,14 +9,14 @@
 
 void TCalculator::SetSeparator(const std::string& separator)
 {
-    Separator_ = separator.empty() ? std::string(".") : separator;
+    separator_ = separator.empty() ? std::string(".") : separator;
 }
 
 void TCalculator::SelectRadix(int item)
 {
     const double v = RadixTextToValue(EntryText, CurrentRadix());
-    const std::string converted = numeric::ValueToRadixText(v, radix::kOfItem[item], Separator_);
-    RadixItem_ = item;
+    const std::string converted = numeric::ValueToRadixText(v, radix::kOfItem[item], separator_);
+    radixItem_ = item;
     SetEntryText(converted);
 }
 
@@ -46,7 +46,7 @@ void TCalculator::TakeExpressionResult(const std::string& result, const std::str
 {
     SetEntryText(result);
     HistoryText = expression;
-    Display_.ShowStatus(HistoryText);
+    display_.ShowStatus(HistoryText);
     EntryInProgress = false;
 }
 

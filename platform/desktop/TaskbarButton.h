@@ -25,7 +25,7 @@ public:
     void Hide();
     void SetShown(bool shown);
     // The choice last made; a new window has its button.
-    bool IsShown() const { return shown; }
+    bool IsShown() const { return shown_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,9 +34,9 @@ private:
     void Apply();
     void WatchNativeWindow();
 
-    QWidget* window;
-    QPointer<QWindow> nativeWindow;
-    bool shown = true;
+    QWidget* window_;
+    QPointer<QWindow> nativeWindow_;
+    bool shown_ = true;
     // Shown again, and the window manager has not yet taken the window on.
-    bool confirmOnExpose = false;
+    bool confirmOnExpose_ = false;
 };

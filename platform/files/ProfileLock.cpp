@@ -39,11 +39,11 @@ ProfileLock::ProfileLock(const fs::path& directory)
         result = ::flock(Fd, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     if (result == 0) {
-        State_ = State::Held;
+        state_ = State::Held;
         return;
     }
-    State_ = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
-    if (State_ == State::Unavailable)
+    state_ = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
+    if (state_ == State::Unavailable)
         Why = std::error_code(errno, std::generic_category());
     ::close(Fd);
     Fd = -1;

@@ -25,12 +25,12 @@ public:
     ProfileLock(const ProfileLock&) = delete;
     ProfileLock& operator=(const ProfileLock&) = delete;
 
-    State Status() const { return State_; }
+    State Status() const { return state_; }
     // Why the lock is Unavailable (empty for a missing profile).
     std::error_code Error() const { return Why; }
 
 private:
     int Fd = -1;
-    State State_ = State::Unavailable;
+    State state_ = State::Unavailable;
     std::error_code Why;
 };

@@ -26,8 +26,8 @@ TTrayIcon::TTrayIcon(QObject* parent) : QObject(parent) {}
 
 TTrayIcon::~TTrayIcon()
 {
-    if (icon)
-        icon->hide();
+    if (icon_)
+        icon_->hide();
 }
 
 void TTrayIcon::SetActive(bool active)
@@ -37,12 +37,12 @@ void TTrayIcon::SetActive(bool active)
     if (!active) {
         // The icon's own click may be what turns it off: that click finishes
         // before the icon object goes.
-        if (busItem) {
-            busItem->Hide();
-            busItem.release()->deleteLater();
+        if (busItem_) {
+            busItem_->Hide();
+            busItem_.release()->deleteLater();
         } else {
-            icon->hide();
-            icon.release()->deleteLater();
+            icon_->hide();
+            icon_.release()->deleteLater();
         }
         return;
     }
@@ -53,53 +53,53 @@ void TTrayIcon::SetActive(bool active)
         ShowOnBus();
         return;
     }
-    icon = std::make_unique<QSystemTrayIcon>(picture);
-    icon->setToolTip(TooltipOf(hint));
+    icon_ = std::make_unique<QSystemTrayIcon>(picture_);
+    icon_->setToolTip(TooltipOf(hint_));
     // Before show(): a D-Bus host reads the menu when the icon is registered.
-    icon->setContextMenu(menu);
-    connect(icon.get(), &QSystemTrayIcon::activated, this, &TTrayIcon::Activated);
-    icon->show();
+    icon_->setContextMenu(menu_);
+    connect(icon_.get(), &QSystemTrayIcon::activated, this, &TTrayIcon::Activated);
+    icon_->show();
 }
 
 bool TTrayIcon::ShowOnBus()
 {
-    busItem = std::make_unique<TStatusNotifierItem>();
-    busItem->SetIcon(picture);
-    busItem->SetToolTip(TooltipOf(hint));
-    busItem->SetMenu(menu);
-    busItem->SetOnActivate([this](QPoint pos) { Click(pos); });
-    busItem->SetOnContextMenu([this](QPoint pos) { OpenMenu(pos); });
-    if (busItem->Show())
+    busItem_ = std::make_unique<TStatusNotifierItem>();
+    busItem_->SetIcon(picture_);
+    busItem_->SetToolTip(TooltipOf(hint_));
+    busItem_->SetMenu(menu_);
+    busItem_->SetOnActivate([this](QPoint pos) { Click(pos); });
+    busItem_->SetOnContextMenu([this](QPoint pos) { OpenMenu(pos); });
+    if (busItem_->Show())
         return true;
-    busItem.reset();
+    busItem_.reset();
     return false;
 }
 
 void TTrayIcon::SetHint(const QString& text)
 {
-    hint = text;
-    if (icon)
-        icon->setToolTip(TooltipOf(hint));
-    if (busItem)
-        busItem->SetToolTip(TooltipOf(hint));
+    hint_ = text;
+    if (icon_)
+        icon_->setToolTip(TooltipOf(hint_));
+    if (busItem_)
+        busItem_->SetToolTip(TooltipOf(hint_));
 }
 
 void TTrayIcon::SetIcon(const QIcon& image)
 {
-    picture = image;
-    if (icon)
-        icon->setIcon(picture);
-    if (busItem)
-        busItem->SetIcon(picture);
+    picture_ = image;
+    if (icon_)
+        icon_->setIcon(picture_);
+    if (busItem_)
+        busItem_->SetIcon(picture_);
 }
 
 void TTrayIcon::SetPopupMenu(QMenu* popup)
 {
-    menu = popup;
-    if (icon)
-        icon->setContextMenu(menu);
-    if (busItem)
-        busItem->SetMenu(menu);
+    menu_ = popup;
+    if (icon_)
+        icon_->setContextMenu(menu_);
+    if (busItem_)
+        busItem_->SetMenu(menu_);
 }
 
 QString TTrayIcon::TooltipOf(const QString& hint)
@@ -157,12 +157,12 @@ void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
         OpenMenu(QCursor::pos());
         break;
     case QSystemTrayIcon::DoubleClick:
-        if (QAction* item = menu ? menu->defaultAction() : nullptr;
-            item && item->isEnabled() && menu->actions().contains(item)) {
+        if (QAction* item = menu_ ? menu_->defaultAction() : nullptr;
+            item && item->isEnabled() && menu_->actions().contains(item)) {
             // The item's own handler guards itself, as every menu command does.
             item->trigger();
-        } else if (onDblClick) {
-            RunGuarded([&] { onDblClick(); });
+        } else if (onDblClick_) {
+            RunGuarded([&] { onDblClick_(); });
         }
         break;
     default:
@@ -172,10 +172,10 @@ void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
 
 void TTrayIcon::Click(QPoint pos)
 {
-    if (!onClick)
+    if (!onClick_)
         return;
     const Qt::KeyboardModifiers shift = QGuiApplication::keyboardModifiers();
-    RunGuarded([&] { onClick(Qt::LeftButton, shift, pos); });
+    RunGuarded([&] { onClick_(Qt::LeftButton, shift, pos); });
 }
 
 void TTrayIcon::OpenMenu(QPoint pos)
@@ -184,8 +184,8 @@ void TTrayIcon::OpenMenu(QPoint pos)
     // click, and Qt's icon tells no point: there the mouse is where the click
     // was. A D-Bus host gives its point, which may lie anywhere: the menu
     // holds the keyboard while it is open, so it opens where it can be seen.
-    if (menu && !menu->isVisible())
-        menu->popup(OnScreen(pos));
+    if (menu_ && !menu_->isVisible())
+        menu_->popup(OnScreen(pos));
 }
 
 namespace tray {

@@ -50,17 +50,17 @@ public:
     explicit TTrayIcon(QObject* parent = nullptr);
     ~TTrayIcon() override;
 
-    bool Active() const { return icon != nullptr || busItem != nullptr; }
+    bool Active() const { return icon_ != nullptr || busItem_ != nullptr; }
     void SetActive(bool active);
 
-    QString Hint() const { return hint; }
+    QString Hint() const { return hint_; }
     void SetHint(const QString& text);
-    QIcon Icon() const { return picture; }
+    QIcon Icon() const { return picture_; }
     void SetIcon(const QIcon& image);
-    QMenu* PopupMenu() const { return menu; }
+    QMenu* PopupMenu() const { return menu_; }
     void SetPopupMenu(QMenu* popup);
-    void SetOnClick(ClickHandler handler) { onClick = std::move(handler); }
-    void SetOnDblClick(Handler handler) { onDblClick = std::move(handler); }
+    void SetOnClick(ClickHandler handler) { onClick_ = std::move(handler); }
+    void SetOnDblClick(Handler handler) { onDblClick_ = std::move(handler); }
 
     // The tooltip shown for a hint.
     static QString TooltipOf(const QString& hint);
@@ -76,7 +76,7 @@ public:
 
     // The icon as handed to an XEmbed tray; null while inactive or shown
     // through a D-Bus notification area.
-    QSystemTrayIcon* SystemIcon() const { return icon.get(); }
+    QSystemTrayIcon* SystemIcon() const { return icon_.get(); }
 
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
@@ -84,13 +84,13 @@ private:
     void OpenMenu(QPoint pos);
     bool ShowOnBus();
 
-    std::unique_ptr<QSystemTrayIcon> icon;
-    std::unique_ptr<TStatusNotifierItem> busItem;
-    QString hint;
-    QIcon picture;
-    QPointer<QMenu> menu;
-    ClickHandler onClick;
-    Handler onDblClick;
+    std::unique_ptr<QSystemTrayIcon> icon_;
+    std::unique_ptr<TStatusNotifierItem> busItem_;
+    QString hint_;
+    QIcon picture_;
+    QPointer<QMenu> menu_;
+    ClickHandler onClick_;
+    Handler onDblClick_;
 };
 
 // What a test can do in place of the desktop and the person at it.

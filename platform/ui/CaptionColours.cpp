@@ -132,8 +132,8 @@ QColor TCaptionColours::Shown(const QColor& colour, const QPushButton* button)
 
 void TCaptionColours::Add(QPushButton* button, const QColor& colour, const QString& pictureFile)
 {
-    captions.push_back({button, colour, pictureFile});
-    Apply(captions.back());
+    captions_.push_back({button, colour, pictureFile});
+    Apply(captions_.back());
 }
 
 void TCaptionColours::Apply(const Caption& caption)
@@ -151,8 +151,8 @@ void TCaptionColours::Apply(const Caption& caption)
 
 void TCaptionColours::ApplyAll()
 {
-    applyPending = false;
-    for (const Caption& caption : captions)
+    applyPending_ = false;
+    for (const Caption& caption : captions_)
         Apply(caption);
 }
 
@@ -160,8 +160,8 @@ bool TCaptionColours::eventFilter(QObject* watched, QEvent* event)
 {
     // The area hears of a new palette before its buttons take it over, so
     // the captions are recomputed once the event has been handled.
-    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && !applyPending) {
-        applyPending = true;
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && !applyPending_) {
+        applyPending_ = true;
         QTimer::singleShot(0, this, [this] { ApplyAll(); });
     }
     return QObject::eventFilter(watched, event);

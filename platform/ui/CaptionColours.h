@@ -57,6 +57,6 @@ private:
     void Apply(const Caption& caption);
     void ApplyAll();
 
-    std::vector<Caption> captions;
-    bool applyPending = false;
+    std::vector<Caption> captions_;
+    bool applyPending_ = false;
 };

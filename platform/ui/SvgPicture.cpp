@@ -45,7 +45,7 @@ class SvgIconEngine : public QIconEngine {
 public:
     // The picture is read once, and drawn from what was read at every size.
     SvgIconEngine(QString fileName, QColor tint, std::shared_ptr<QSvgRenderer> renderer)
-        : file(std::move(fileName)), tint(tint), renderer(std::move(renderer))
+        : file_(std::move(fileName)), tint_(tint), renderer_(std::move(renderer))
     {
     }
 
@@ -61,10 +61,10 @@ public:
         if (!(scale > 0))
             scale = 1.0;
         const QString key = QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(scale);
-        if (const auto cached = pixmaps.constFind(key); cached != pixmaps.cend())
+        if (const auto cached = pixmaps_.constFind(key); cached != pixmaps_.cend())
             return *cached;
         const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
-        return pixmaps[key] = Draw(*renderer, logical, scale, tint);
+        return pixmaps_[key] = Draw(*renderer_, logical, scale, tint_);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -81,15 +81,15 @@ public:
         return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
     }
 
-    QIconEngine* clone() const override { return new SvgIconEngine(file, tint, renderer); }
+    QIconEngine* clone() const override { return new SvgIconEngine(file_, tint_, renderer_); }
     QString key() const override { return QStringLiteral("ZerkelSvg"); }
-    bool isNull() override { return !renderer->isValid(); }
+    bool isNull() override { return !renderer_->isValid(); }
 
 private:
-    QString file;
-    QColor tint;
-    std::shared_ptr<QSvgRenderer> renderer;
-    QHash<QString, QPixmap> pixmaps;
+    QString file_;
+    QColor tint_;
+    std::shared_ptr<QSvgRenderer> renderer_;
+    QHash<QString, QPixmap> pixmaps_;
 };
 
 } // namespace

@@ -28,12 +28,12 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        closeWatch.onClose = [this] {
-            ++closes;
-            modalAtClose = QApplication::activeModalWidget() != nullptr;
-            dialogsAliveAtClose = !form->findChildren<TFormForFillCustomButton*>().isEmpty();
+        closeWatch_.onClose = [this] {
+            ++closes_;
+            modalAtClose_ = QApplication::activeModalWidget() != nullptr;
+            dialogsAliveAtClose_ = !form->findChildren<TFormForFillCustomButton*>().isEmpty();
         };
-        form->installEventFilter(&closeWatch);
+        form->installEventFilter(&closeWatch_);
     }
     void TearDown() override
     {
@@ -71,10 +71,10 @@ protected:
                 onClose();
             return false;
         }
-    } closeWatch;
-    int closes = 0;
-    bool modalAtClose = true;
-    bool dialogsAliveAtClose = true;
+    } closeWatch_;
+    int closes_ = 0;
+    bool modalAtClose_ = true;
+    bool dialogsAliveAtClose_ = true;
 };
 
 // Every kind of box and dialog is closed as its Cancel, No or OK would close
@@ -106,8 +106,8 @@ TEST_F(Termination, ClosesTheOpenBoxThenTheWindow)
         DestroyForm();
         QFile::remove(ProfilePath("Pocket.ini"));
         CreateForm();
-        form->installEventFilter(&closeWatch);
-        closes = 0;
+        form->installEventFilter(&closeWatch_);
+        closes_ = 0;
         MakeRows();
         Press({"7"});
         AnswerNextModal([this](QWidget* window) {
@@ -118,8 +118,8 @@ TEST_F(Termination, ClosesTheOpenBoxThenTheWindow)
         });
         opener.open();
         ASSERT_TRUE(WindowClosed());
-        EXPECT_EQ(closes, 1);
-        EXPECT_FALSE(modalAtClose);
+        EXPECT_EQ(closes_, 1);
+        EXPECT_FALSE(modalAtClose_);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         if (opener.display) {
             EXPECT_EQ(display(), opener.display);
@@ -157,9 +157,9 @@ TEST_F(Termination, ClosesNestedDialogsBeforeTheWindow)
     });
     ClickCustomButton();
     ASSERT_TRUE(WindowClosed());
-    EXPECT_EQ(closes, 1);
-    EXPECT_FALSE(modalAtClose);
-    EXPECT_FALSE(dialogsAliveAtClose);
+    EXPECT_EQ(closes_, 1);
+    EXPECT_FALSE(modalAtClose_);
+    EXPECT_FALSE(dialogsAliveAtClose_);
     EXPECT_EQ(form->findChild<TBitBtn*>("BitBtn100")->text(), "Empty") << "the fill dialog was cancelled";
 }
 

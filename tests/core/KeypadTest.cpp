@@ -30,33 +30,33 @@ std::vector<std::string> Rows(const TRecordedDisplay& shown)
 // error guard shows it, and the next key works on).
 class CalculatorAlone : public ::testing::Test {
 public:
-    CalculatorAlone() { calc.SetSeparator(","); }
+    CalculatorAlone() { calc_.SetSeparator(","); }
 
     void PressCommand(const std::string& name)
     {
         const int n = commands::IndexOf(name);
         ASSERT_GE(n, 0) << name;
-        Guarded([&] { calc.Press(n); });
+        Guarded([&] { calc_.Press(n); });
     }
     void SelectRadix(int item)
     {
-        Guarded([&] { calc.SelectRadix(item); });
+        Guarded([&] { calc_.SelectRadix(item); });
     }
-    void SelectAngle(int unit) { calc.SetAngleUnit(unit); }
+    void SelectAngle(int unit) { calc_.SetAngleUnit(unit); }
 
 protected:
     // The messages the window would have shown since the last call: the
     // report of a division by zero, and each fault's message as its error box
     // ends it, with a full stop.
-    std::vector<std::string> TakeMessages() { return std::exchange(messages, {}); }
+    std::vector<std::string> TakeMessages() { return std::exchange(messages_, {}); }
 
-    TRecordedDisplay shown;
-    TCalculator calc{shown};
+    TRecordedDisplay shown_;
+    TCalculator calc_{shown_};
 
 private:
     void Guarded(const std::function<void()>& command)
     {
-        const int reportsBefore = shown.DivideByZeroReports;
+        const int reportsBefore = shown_.DivideByZeroReports;
         std::string fault;
         try {
             command();
@@ -65,13 +65,13 @@ private:
             if (fault.empty() || fault.back() != '.')
                 fault += '.';
         }
-        for (int n = reportsBefore; n < shown.DivideByZeroReports; ++n)
-            messages.push_back(kDivideByZero);
+        for (int n = reportsBefore; n < shown_.DivideByZeroReports; ++n)
+            messages_.push_back(kDivideByZero);
         if (!fault.empty())
-            messages.push_back(fault);
+            messages_.push_back(fault);
     }
 
-    std::vector<std::string> messages;
+    std::vector<std::string> messages_;
 };
 
 class CalculatorKeys : public CalculatorAlone, public ::testing::WithParamInterface<KeyCase> {};
@@ -80,9 +80,9 @@ TEST_P(CalculatorKeys, ShowsTheResult)
 {
     const KeyCase& c = GetParam();
     Play(*this, c);
-    EXPECT_EQ(shown.Entry, c.display);
+    EXPECT_EQ(shown_.Entry, c.display);
     if (c.status) {
-        EXPECT_EQ(shown.Status, c.status);
+        EXPECT_EQ(shown_.Status, c.status);
     }
     const std::vector<std::string> reported = TakeMessages();
     if (c.message)
@@ -101,8 +101,8 @@ class CalculatorFailingKey : public CalculatorAlone, public ::testing::WithParam
 protected:
     Snapshot Take() const
     {
-        return {shown.Entry,  calc.EntryText,   calc.HistoryText,     shown.Status, calc.PendingOperator,
-                shown.Memory, calc.MemoryValue, calc.EntryInProgress, Rows(shown)};
+        return {shown_.Entry,  calc_.EntryText,   calc_.HistoryText,     shown_.Status, calc_.PendingOperator,
+                shown_.Memory, calc_.MemoryValue, calc_.EntryInProgress, Rows(shown_)};
     }
 };
 
@@ -123,7 +123,7 @@ TEST_P(CalculatorFailingKey, ShowsItsMessageAndKeepsTheEntry)
     Play(*this, {"Clear"});
     SelectRadix(kDec);
     Play(*this, {"2", "+", "3", "="});
-    EXPECT_EQ(shown.Entry, "5");
+    EXPECT_EQ(shown_.Entry, "5");
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
 }
 

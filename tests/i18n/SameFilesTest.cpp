@@ -39,7 +39,7 @@ protected:
         EXPECT_TRUE(scope.Loaded());
         CreateForm();
         // An unprogrammed button shows the word in the user's language.
-        shownEmpty << Key(101)->text();
+        shownEmpty_ << Key(101)->text();
 
         Press({"12,5", "+", "3", "="});
         AnswerNextModal([](QWidget* window) {
@@ -64,7 +64,7 @@ protected:
                 ProfileFileBytes(QStringLiteral("Registry.reg")), clipboard};
     }
 
-    QStringList shownEmpty;
+    QStringList shownEmpty_;
 };
 
 TEST_F(SameFiles, EveryLanguageWritesWhatEnglishWrites)
@@ -87,8 +87,8 @@ TEST_F(SameFiles, EveryLanguageWritesWhatEnglishWrites)
         EXPECT_EQ(translated.clipboard, english.clipboard);
     }
     // The sessions did run translated: the unprogrammed button said so.
-    EXPECT_EQ(shownEmpty.first(), QStringLiteral("Empty"));
-    EXPECT_FALSE(shownEmpty.mid(1).contains(QStringLiteral("Empty"))) << shownEmpty.join(u' ').toStdString();
+    EXPECT_EQ(shownEmpty_.first(), QStringLiteral("Empty"));
+    EXPECT_FALSE(shownEmpty_.mid(1).contains(QStringLiteral("Empty"))) << shownEmpty_.join(u' ').toStdString();
 }
 
 } // namespace

@@ -59,7 +59,7 @@ class CaptionContrast : public GuiTest {
 protected:
     void SetUp() override
     {
-        saved = QApplication::palette();
+        saved_ = QApplication::palette();
         GuiTest::SetUp();
         // Text drawn without smoothing, so its pixels are the caption colour
         // itself rather than blends with the face.
@@ -74,7 +74,7 @@ protected:
     void TearDown() override
     {
         GuiTest::TearDown();
-        QApplication::setPalette(saved);
+        QApplication::setPalette(saved_);
     }
 
     void UsePalette(const QPalette& palette)
@@ -196,7 +196,7 @@ protected:
         std::printf("display %.2f:1, pocket %.2f:1\n", number.ratio, text.ratio);
     }
 
-    QPalette saved;
+    QPalette saved_;
 };
 
 // Each caption in its own colour where that reads as text on the light face;

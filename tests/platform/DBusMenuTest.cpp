@@ -24,11 +24,8 @@ TEST(DBusMenu, ItemPropertiesAsTheProtocolWritesThem)
     // The toolkit's mnemonic "&" becomes "_", a literal "&&" one "&", and a
     // literal "_" is doubled.
     const Case labels[] = {
-        {"&Restore", "_Restore"},
-        {"Save && Quit", "Save & Quit"},
-        {"snake_case", "snake__case"},
-        {"E&xit_now", "E_xit__now"},
-        {"trailing &", "trailing _"},
+        {"&Restore", "_Restore"},    {"Save && Quit", "Save & Quit"}, {"snake_case", "snake__case"},
+        {"E&xit_now", "E_xit__now"}, {"trailing &", "trailing _"},
     };
     for (const Case& c : labels) {
         QAction action(QString::fromUtf8(c.text));
@@ -42,7 +39,8 @@ TEST(DBusMenu, ItemPropertiesAsTheProtocolWritesThem)
 
     QAction separator;
     separator.setSeparator(true);
-    EXPECT_EQ(TDBusMenu::PropertiesOf(&separator).value(QStringLiteral("type")).toString(), QStringLiteral("separator"));
+    EXPECT_EQ(TDBusMenu::PropertiesOf(&separator).value(QStringLiteral("type")).toString(),
+              QStringLiteral("separator"));
     EXPECT_FALSE(TDBusMenu::PropertiesOf(&separator).contains(QStringLiteral("label")));
 
     QAction off(QStringLiteral("Off"));
@@ -55,7 +53,8 @@ TEST(DBusMenu, ItemPropertiesAsTheProtocolWritesThem)
     QAction check(QStringLiteral("Check"));
     check.setCheckable(true);
     check.setChecked(true);
-    EXPECT_EQ(TDBusMenu::PropertiesOf(&check).value(QStringLiteral("toggle-type")).toString(), QStringLiteral("checkmark"));
+    EXPECT_EQ(TDBusMenu::PropertiesOf(&check).value(QStringLiteral("toggle-type")).toString(),
+              QStringLiteral("checkmark"));
     EXPECT_EQ(TDBusMenu::PropertiesOf(&check).value(QStringLiteral("toggle-state")).toInt(), 1);
     QActionGroup group(nullptr);
     QAction radio(QStringLiteral("Radio"));
@@ -69,21 +68,21 @@ class DBusMenuHost : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        restore = menu.addAction(QStringLiteral("&Restore"));
-        menu.addSeparator();
-        more = menu.addMenu(QStringLiteral("More"));
-        inner = more->addAction(QStringLiteral("Inner"));
-        exit = menu.addAction(QStringLiteral("E&xit"));
-        QObject::connect(restore, &QAction::triggered, [this] { calls << QStringLiteral("Restore"); });
-        QObject::connect(inner, &QAction::triggered, [this] { calls << QStringLiteral("Inner"); });
-        QObject::connect(exit, &QAction::triggered, [this] { calls << QStringLiteral("Exit"); });
+        restore_ = menu_.addAction(QStringLiteral("&Restore"));
+        menu_.addSeparator();
+        more_ = menu_.addMenu(QStringLiteral("More"));
+        inner_ = more_->addAction(QStringLiteral("Inner"));
+        exit_ = menu_.addAction(QStringLiteral("E&xit"));
+        QObject::connect(restore_, &QAction::triggered, [this] { calls_ << QStringLiteral("Restore"); });
+        QObject::connect(inner_, &QAction::triggered, [this] { calls_ << QStringLiteral("Inner"); });
+        QObject::connect(exit_, &QAction::triggered, [this] { calls_ << QStringLiteral("Exit"); });
     }
 
     // The top level as the host lists it: (id, label or "-").
     QList<std::pair<int, QString>> TopLevel()
     {
         dbus_tray::MenuLayout layout;
-        exporter.GetLayout(0, 1, {}, layout);
+        exporter_.GetLayout(0, 1, {}, layout);
         QList<std::pair<int, QString>> items;
         for (const dbus_tray::MenuLayout& child : layout.Children) {
             const bool separator = child.Properties.value(QStringLiteral("type")) == QStringLiteral("separator");
@@ -101,13 +100,13 @@ protected:
         return -1;
     }
 
-    QMenu menu;
-    QAction* restore = nullptr;
-    QMenu* more = nullptr;
-    QAction* inner = nullptr;
-    QAction* exit = nullptr;
-    QStringList calls;
-    TDBusMenu exporter{&menu, QDBusConnection(QStringLiteral("none"))};
+    QMenu menu_;
+    QAction* restore_ = nullptr;
+    QMenu* more_ = nullptr;
+    QAction* inner_ = nullptr;
+    QAction* exit_ = nullptr;
+    QStringList calls_;
+    TDBusMenu exporter_{&menu_, QDBusConnection(QStringLiteral("none"))};
 };
 
 TEST_F(DBusMenuHost, LayoutKeepsItsIdsAndGoesAsDeepAsAsked)
@@ -121,18 +120,19 @@ TEST_F(DBusMenuHost, LayoutKeepsItsIdsAndGoesAsDeepAsAsked)
     EXPECT_EQ(TopLevel(), first) << "the same items keep their ids";
 
     dbus_tray::MenuLayout shallow;
-    exporter.GetLayout(0, 1, {}, shallow);
+    exporter_.GetLayout(0, 1, {}, shallow);
     EXPECT_TRUE(shallow.Children[2].Children.isEmpty()) << "depth 1 stops at the top level";
     dbus_tray::MenuLayout whole;
-    exporter.GetLayout(0, -1, {}, whole);
+    exporter_.GetLayout(0, -1, {}, whole);
     ASSERT_EQ(whole.Children[2].Children.size(), 1);
-    EXPECT_EQ(whole.Children[2].Children[0].Properties.value(QStringLiteral("label")).toString(), QStringLiteral("Inner"));
+    EXPECT_EQ(whole.Children[2].Children[0].Properties.value(QStringLiteral("label")).toString(),
+              QStringLiteral("Inner"));
     EXPECT_EQ(whole.Children[2].Properties.value(QStringLiteral("children-display")).toString(),
               QStringLiteral("submenu"));
 
     // Only the properties asked for.
     dbus_tray::MenuLayout labelsOnly;
-    exporter.GetLayout(0, 1, {QStringLiteral("type")}, labelsOnly);
+    exporter_.GetLayout(0, 1, {QStringLiteral("type")}, labelsOnly);
     EXPECT_FALSE(labelsOnly.Children[0].Properties.contains(QStringLiteral("label")));
     EXPECT_TRUE(labelsOnly.Children[1].Properties.contains(QStringLiteral("type")));
 }
@@ -141,37 +141,37 @@ TEST_F(DBusMenuHost, ClickedRunsTheItemAfterTheAnswer)
 {
     const int exitId = IdOf(QStringLiteral("E_xit"));
     ASSERT_GT(exitId, 0);
-    exporter.Event(exitId, QStringLiteral("clicked"), QDBusVariant(0), 0);
-    EXPECT_TRUE(calls.isEmpty()) << "the host gets its answer first";
-    QTRY_COMPARE_WITH_TIMEOUT(calls, QStringList{QStringLiteral("Exit")}, 2000);
+    exporter_.Event(exitId, QStringLiteral("clicked"), QDBusVariant(0), 0);
+    EXPECT_TRUE(calls_.isEmpty()) << "the host gets its answer first";
+    QTRY_COMPARE_WITH_TIMEOUT(calls_, QStringList{QStringLiteral("Exit")}, 2000);
 
     // A disabled item, a submenu's own entry and an unknown id do nothing;
     // the group call names the unknown one.
-    calls.clear();
-    restore->setEnabled(false);
+    calls_.clear();
+    restore_->setEnabled(false);
     const int restoreId = IdOf(QStringLiteral("_Restore"));
     const QList<int> errors =
-        exporter.EventGroup({{restoreId, QStringLiteral("clicked"), QDBusVariant(0), 0},
-                             {IdOf(QStringLiteral("More")), QStringLiteral("clicked"), QDBusVariant(0), 0},
-                             {9999, QStringLiteral("clicked"), QDBusVariant(0), 0}});
+        exporter_.EventGroup({{restoreId, QStringLiteral("clicked"), QDBusVariant(0), 0},
+                              {IdOf(QStringLiteral("More")), QStringLiteral("clicked"), QDBusVariant(0), 0},
+                              {9999, QStringLiteral("clicked"), QDBusVariant(0), 0}});
     EXPECT_EQ(errors, QList<int>{9999});
     QTest::qWait(50);
-    EXPECT_TRUE(calls.isEmpty());
-    EXPECT_EQ(exporter.GetProperty(restoreId, QStringLiteral("enabled")).variant(), QVariant(false));
+    EXPECT_TRUE(calls_.isEmpty());
+    EXPECT_EQ(exporter_.GetProperty(restoreId, QStringLiteral("enabled")).variant(), QVariant(false));
 }
 
 TEST_F(DBusMenuHost, ChangesToTheMenuTellTheHostOnce)
 {
-    QSignalSpy updates(&exporter, &TDBusMenu::LayoutUpdated);
+    QSignalSpy updates(&exporter_, &TDBusMenu::LayoutUpdated);
     dbus_tray::MenuLayout before;
-    const uint revision = exporter.GetLayout(0, 1, {}, before);
-    menu.addAction(QStringLiteral("New"));
-    restore->setText(QStringLiteral("Back"));
+    const uint revision = exporter_.GetLayout(0, 1, {}, before);
+    menu_.addAction(QStringLiteral("New"));
+    restore_->setText(QStringLiteral("Back"));
     QTRY_COMPARE_WITH_TIMEOUT(updates.count(), 1, 2000);
     QTest::qWait(20);
     EXPECT_EQ(updates.count(), 1) << "changes made together make one update";
     dbus_tray::MenuLayout after;
-    EXPECT_GT(exporter.GetLayout(0, 1, {}, after), revision);
+    EXPECT_GT(exporter_.GetLayout(0, 1, {}, after), revision);
     EXPECT_EQ(after.Children.size(), before.Children.size() + 1);
     EXPECT_EQ(after.Children[0].Properties.value(QStringLiteral("label")).toString(), QStringLiteral("Back"));
 }

@@ -36,21 +36,21 @@ class HelpColours : public GuiTest {
 protected:
     void SetUp() override
     {
-        saved = QApplication::palette();
+        saved_ = QApplication::palette();
         GuiTest::SetUp();
     }
     void TearDown() override
     {
-        window.reset();
+        window_.reset();
         GuiTest::TearDown();
-        QApplication::setPalette(saved);
+        QApplication::setPalette(saved_);
     }
 
     void Open()
     {
-        window = std::make_unique<help::HelpWindow>();
-        ASSERT_TRUE(window->ShowTopic(QStringLiteral(ZERKEL_HELP_SOURCE), QStringLiteral("zerkel")));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window_ = std::make_unique<help::HelpWindow>();
+        ASSERT_TRUE(window_->ShowTopic(QStringLiteral(ZERKEL_HELP_SOURCE), QStringLiteral("zerkel")));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
 
     void UsePalette(const QPalette& palette)
@@ -63,7 +63,7 @@ protected:
     // run's own, its table cell's, its paragraph's, or the browser's.
     QStringList UnreadableRuns() const
     {
-        QTextBrowser* browser = window->browser();
+        QTextBrowser* browser = window_->browser();
         const QColor base = browser->palette().color(QPalette::Base);
         const QColor text = browser->palette().color(QPalette::Text);
         QStringList faults;
@@ -96,7 +96,7 @@ protected:
     // The block of the first paragraph that reads exactly so.
     QTextBlock BlockOf(const QString& text) const
     {
-        QTextDocument* document = window->browser()->document();
+        QTextDocument* document = window_->browser()->document();
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
             if (block.text() == text)
                 return block;
@@ -109,7 +109,7 @@ protected:
     {
         const QTextBlock block = BlockOf(text);
         EXPECT_TRUE(block.isValid()) << text.toStdString();
-        QTextBrowser* browser = window->browser();
+        QTextBrowser* browser = window_->browser();
         QRect rect = browser->document()->documentLayout()->blockBoundingRect(block).toAlignedRect();
         browser->verticalScrollBar()->setValue(rect.top());
         QCoreApplication::processEvents();
@@ -129,8 +129,8 @@ protected:
         }
     }
 
-    std::unique_ptr<help::HelpWindow> window;
-    QPalette saved;
+    std::unique_ptr<help::HelpWindow> window_;
+    QPalette saved_;
 };
 
 // The help is open when the desktop turns dark, and light again.

@@ -72,8 +72,8 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        ASSERT_TRUE(root.isValid());
-        help::SetProgramDirectory(root.filePath(QStringLiteral("bin")));
+        ASSERT_TRUE(root_.isValid());
+        help::SetProgramDirectory(root_.filePath(QStringLiteral("bin")));
     }
     void TearDown() override
     {
@@ -86,13 +86,13 @@ protected:
 
     void Put(const QString& dir, const QString& name)
     {
-        ASSERT_TRUE(QDir(root.path()).mkpath(dir));
-        QFile f(QDir(root.filePath(dir)).filePath(name));
+        ASSERT_TRUE(QDir(root_.path()).mkpath(dir));
+        QFile f(QDir(root_.filePath(dir)).filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(ReadFile(QStringLiteral(ZERKEL_HELP_SOURCE)));
     }
 
-    QTemporaryDir root;
+    QTemporaryDir root_;
 };
 
 TEST_F(HelpLanguage, TheFirstLanguageWithAHelpIsOpenedElseEnglish)

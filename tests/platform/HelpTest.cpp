@@ -78,9 +78,9 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        ASSERT_TRUE(root.isValid());
-        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
-        help::SetProgramDirectory(root.filePath(QStringLiteral("bin")));
+        ASSERT_TRUE(root_.isValid());
+        ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("bin")));
+        help::SetProgramDirectory(root_.filePath(QStringLiteral("bin")));
     }
     void TearDown() override
     {
@@ -91,7 +91,7 @@ protected:
 
     QString PutHelp(const QString& dir, const QByteArray& html)
     {
-        const QString path = QDir(root.path()).filePath(dir);
+        const QString path = QDir(root_.path()).filePath(dir);
         EXPECT_TRUE(QDir().mkpath(path));
         QFile f(QDir(path).filePath(QStringLiteral("Zerkel.html")));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -117,7 +117,7 @@ protected:
         return block.blockFormat().headingLevel() > 0 ? block.text() : QString();
     }
 
-    QTemporaryDir root;
+    QTemporaryDir root_;
 };
 
 TEST_F(Help, F1OpensTheHelpWindowAtTheMainTopic)

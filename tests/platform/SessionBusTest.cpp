@@ -35,15 +35,15 @@ protected:
     {
         for (const char* name : kVariables)
             if (const char* value = std::getenv(name))
-                saved[name] = value;
-        ASSERT_TRUE(runtime.isValid() && home.isValid());
-        Set("HOME", home.path().toStdString().c_str());
+                saved_[name] = value;
+        ASSERT_TRUE(runtime_.isValid() && home_.isValid());
+        Set("HOME", home_.path().toStdString().c_str());
     }
 
     void TearDown() override
     {
         for (const char* name : kVariables)
-            Set(name, saved.count(name) ? saved[name].c_str() : nullptr);
+            Set(name, saved_.count(name) ? saved_[name].c_str() : nullptr);
     }
 
     static void Set(const char* name, const char* value)
@@ -54,13 +54,13 @@ protected:
             unsetenv(name);
     }
 
-    fs::path Runtime() const { return fs::path(runtime.path().toStdString()); }
-    fs::path Home() const { return fs::path(home.path().toStdString()); }
+    fs::path Runtime() const { return fs::path(runtime_.path().toStdString()); }
+    fs::path Home() const { return fs::path(home_.path().toStdString()); }
 
     static constexpr const char* kVariables[] = {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "HOME"};
-    std::map<std::string, std::string> saved;
-    QTemporaryDir runtime;
-    QTemporaryDir home;
+    std::map<std::string, std::string> saved_;
+    QTemporaryDir runtime_;
+    QTemporaryDir home_;
 };
 
 // A listening socket's file, as a bus daemon leaves in the runtime directory.

@@ -25,30 +25,30 @@ protected:
     void SetUp() override
     {
         dialogs::SetResponder([this](const dialogs::Message& message) {
-            messages.push_back(message.caption + u':' + message.text);
+            messages_.push_back(message.caption + u':' + message.text);
             return true;
         });
-        restore = menu.addAction(QStringLiteral("Restore"));
-        preferences = menu.addAction(QStringLiteral("Preferences"));
-        menu.setDefaultAction(restore);
-        QObject::connect(restore, &QAction::triggered, [this] { calls << QStringLiteral("Restore"); });
-        QObject::connect(preferences, &QAction::triggered, [this] { calls << QStringLiteral("Preferences"); });
+        restore_ = menu_.addAction(QStringLiteral("Restore"));
+        preferences_ = menu_.addAction(QStringLiteral("Preferences"));
+        menu_.setDefaultAction(restore_);
+        QObject::connect(restore_, &QAction::triggered, [this] { calls_ << QStringLiteral("Restore"); });
+        QObject::connect(preferences_, &QAction::triggered, [this] { calls_ << QStringLiteral("Preferences"); });
 
-        icon = std::make_unique<TTrayIcon>();
-        icon->SetIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
-        icon->SetHint(QStringLiteral("Zerkel"));
-        icon->SetPopupMenu(&menu);
-        icon->SetOnClick([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
-            calls << QStringLiteral("Click");
-            clickButton = button;
-            clickPos = pos;
+        icon_ = std::make_unique<TTrayIcon>();
+        icon_->SetIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+        icon_->SetHint(QStringLiteral("Zerkel"));
+        icon_->SetPopupMenu(&menu_);
+        icon_->SetOnClick([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+            calls_ << QStringLiteral("Click");
+            clickButton_ = button;
+            clickPos_ = pos;
         });
     }
 
     void TearDown() override
     {
-        menu.hide();
-        icon.reset();
+        menu_.hide();
+        icon_.reset();
         dialogs::SetResponder({});
     }
 
@@ -58,88 +58,88 @@ protected:
     // A left double click as the notification area reports it.
     bool DoubleClick()
     {
-        return tray::Simulate(*icon, QSystemTrayIcon::Trigger) && tray::Simulate(*icon, QSystemTrayIcon::DoubleClick);
+        return tray::Simulate(*icon_, QSystemTrayIcon::Trigger) && tray::Simulate(*icon_, QSystemTrayIcon::DoubleClick);
     }
 
-    QMenu menu;
-    QAction* restore = nullptr;
-    QAction* preferences = nullptr;
-    std::unique_ptr<TTrayIcon> icon;
-    QStringList calls;
-    QStringList messages;
-    Qt::MouseButton clickButton = Qt::NoButton;
-    QPoint clickPos;
+    QMenu menu_;
+    QAction* restore_ = nullptr;
+    QAction* preferences_ = nullptr;
+    std::unique_ptr<TTrayIcon> icon_;
+    QStringList calls_;
+    QStringList messages_;
+    Qt::MouseButton clickButton_ = Qt::NoButton;
+    QPoint clickPos_;
 };
 
 TEST_F(TrayIconTest, NoIconExistsUntilActive)
 {
-    EXPECT_FALSE(icon->Active());
-    EXPECT_EQ(icon->SystemIcon(), nullptr);
-    EXPECT_FALSE(tray::Simulate(*icon, QSystemTrayIcon::Context)) << "an inactive icon cannot be clicked";
-    EXPECT_FALSE(menu.isVisible());
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_FALSE(icon_->Active());
+    EXPECT_EQ(icon_->SystemIcon(), nullptr);
+    EXPECT_FALSE(tray::Simulate(*icon_, QSystemTrayIcon::Context)) << "an inactive icon cannot be clicked";
+    EXPECT_FALSE(menu_.isVisible());
+    EXPECT_TRUE(calls_.isEmpty());
 }
 
 TEST_F(TrayIconTest, ActiveShowsTheIconWithPictureAndTooltip)
 {
-    icon->SetActive(true);
-    ASSERT_TRUE(icon->Active());
-    QSystemTrayIcon* shown = icon->SystemIcon();
+    icon_->SetActive(true);
+    ASSERT_TRUE(icon_->Active());
+    QSystemTrayIcon* shown = icon_->SystemIcon();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->toolTip(), QStringLiteral("Zerkel"));
-    EXPECT_EQ(shown->icon().cacheKey(), icon->Icon().cacheKey());
-    EXPECT_EQ(shown->contextMenu(), &menu) << "handed on, so that a D-Bus host can list its items";
+    EXPECT_EQ(shown->icon().cacheKey(), icon_->Icon().cacheKey());
+    EXPECT_EQ(shown->contextMenu(), &menu_) << "handed on, so that a D-Bus host can list its items";
 
     // Changes reach the icon while it is shown.
-    icon->SetHint(QStringLiteral("Other|long help"));
+    icon_->SetHint(QStringLiteral("Other|long help"));
     EXPECT_EQ(shown->toolTip(), QStringLiteral("Other"));
     QPixmap red(16, 16);
     red.fill(Qt::red);
-    icon->SetIcon(QIcon(red));
-    EXPECT_EQ(shown->icon().cacheKey(), icon->Icon().cacheKey());
+    icon_->SetIcon(QIcon(red));
+    EXPECT_EQ(shown->icon().cacheKey(), icon_->Icon().cacheKey());
     QMenu other;
-    icon->SetPopupMenu(&other);
+    icon_->SetPopupMenu(&other);
     EXPECT_EQ(shown->contextMenu(), &other);
 }
 
 TEST_F(TrayIconTest, SettingTheCurrentValueDoesNothing)
 {
-    icon->SetActive(true);
-    QPointer<QSystemTrayIcon> first = icon->SystemIcon();
-    icon->SetActive(true);
-    EXPECT_EQ(icon->SystemIcon(), first.data());
+    icon_->SetActive(true);
+    QPointer<QSystemTrayIcon> first = icon_->SystemIcon();
+    icon_->SetActive(true);
+    EXPECT_EQ(icon_->SystemIcon(), first.data());
 
-    icon->SetActive(false);
-    icon->SetActive(false);
-    EXPECT_FALSE(icon->Active());
+    icon_->SetActive(false);
+    icon_->SetActive(false);
+    EXPECT_FALSE(icon_->Active());
 }
 
 TEST_F(TrayIconTest, InactiveRemovesTheIconAndFreesIt)
 {
-    icon->SetActive(true);
-    QPointer<QSystemTrayIcon> shown = icon->SystemIcon();
-    icon->SetActive(false);
-    EXPECT_FALSE(icon->Active());
-    EXPECT_EQ(icon->SystemIcon(), nullptr);
+    icon_->SetActive(true);
+    QPointer<QSystemTrayIcon> shown = icon_->SystemIcon();
+    icon_->SetActive(false);
+    EXPECT_FALSE(icon_->Active());
+    EXPECT_EQ(icon_->SystemIcon(), nullptr);
     ASSERT_FALSE(shown.isNull());
     EXPECT_FALSE(shown->isVisible()) << "taken out of the tray at once";
     FlushDeletes();
     EXPECT_TRUE(shown.isNull());
 
     // Active again: a new icon with the current settings.
-    icon->SetHint(QStringLiteral("Again"));
-    icon->SetActive(true);
-    ASSERT_NE(icon->SystemIcon(), nullptr);
-    EXPECT_TRUE(icon->SystemIcon()->isVisible());
-    EXPECT_EQ(icon->SystemIcon()->toolTip(), QStringLiteral("Again"));
+    icon_->SetHint(QStringLiteral("Again"));
+    icon_->SetActive(true);
+    ASSERT_NE(icon_->SystemIcon(), nullptr);
+    EXPECT_TRUE(icon_->SystemIcon()->isVisible());
+    EXPECT_EQ(icon_->SystemIcon()->toolTip(), QStringLiteral("Again"));
 }
 
 TEST_F(TrayIconTest, FreeingTheComponentRemovesTheIcon)
 {
-    icon->SetActive(true);
-    QPointer<QSystemTrayIcon> shown = icon->SystemIcon();
-    icon.reset();
+    icon_->SetActive(true);
+    QPointer<QSystemTrayIcon> shown = icon_->SystemIcon();
+    icon_.reset();
     FlushDeletes();
     EXPECT_TRUE(shown.isNull());
 }
@@ -168,89 +168,89 @@ TEST_F(TrayIconTest, TooltipIsTheHintBeforeTheFirstBarCutTo63Characters)
 
 TEST_F(TrayIconTest, LeftClickCallsOnClickWithTheLeftButtonAndTheMousePosition)
 {
-    icon->SetActive(true);
+    icon_->SetActive(true);
     QCursor::setPos(321, 123);
     const QPoint mouse = QCursor::pos();
-    ASSERT_TRUE(tray::Simulate(*icon, QSystemTrayIcon::Trigger));
-    EXPECT_EQ(calls, QStringList{QStringLiteral("Click")});
-    EXPECT_EQ(clickButton, Qt::LeftButton);
-    EXPECT_EQ(clickPos, mouse);
-    EXPECT_FALSE(menu.isVisible());
+    ASSERT_TRUE(tray::Simulate(*icon_, QSystemTrayIcon::Trigger));
+    EXPECT_EQ(calls_, QStringList{QStringLiteral("Click")});
+    EXPECT_EQ(clickButton_, Qt::LeftButton);
+    EXPECT_EQ(clickPos_, mouse);
+    EXPECT_FALSE(menu_.isVisible());
 }
 
 TEST_F(TrayIconTest, RightClickOpensThePopupMenuAndNotOnClick)
 {
-    icon->SetActive(true);
-    ASSERT_TRUE(tray::Simulate(*icon, QSystemTrayIcon::Context));
-    EXPECT_TRUE(menu.isVisible());
-    EXPECT_TRUE(calls.isEmpty());
+    icon_->SetActive(true);
+    ASSERT_TRUE(tray::Simulate(*icon_, QSystemTrayIcon::Context));
+    EXPECT_TRUE(menu_.isVisible());
+    EXPECT_TRUE(calls_.isEmpty());
 
     // Without a menu a right click does nothing at all.
-    menu.hide();
-    icon->SetPopupMenu(nullptr);
-    ASSERT_TRUE(tray::Simulate(*icon, QSystemTrayIcon::Context));
-    EXPECT_FALSE(menu.isVisible());
-    EXPECT_TRUE(calls.isEmpty());
+    menu_.hide();
+    icon_->SetPopupMenu(nullptr);
+    ASSERT_TRUE(tray::Simulate(*icon_, QSystemTrayIcon::Context));
+    EXPECT_FALSE(menu_.isVisible());
+    EXPECT_TRUE(calls_.isEmpty());
 }
 
 TEST_F(TrayIconTest, DoubleClickRunsOnClickThenTheDefaultItem)
 {
-    icon->SetActive(true);
+    icon_->SetActive(true);
     ASSERT_TRUE(DoubleClick());
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("Click"), QStringLiteral("Restore")}));
+    EXPECT_EQ(calls_, (QStringList{QStringLiteral("Click"), QStringLiteral("Restore")}));
 }
 
 TEST_F(TrayIconTest, DoubleClickWithoutAnEnabledDefaultItemCallsOnDblClick)
 {
-    icon->SetOnDblClick([this] { calls << QStringLiteral("DblClick"); });
-    icon->SetActive(true);
+    icon_->SetOnDblClick([this] { calls_ << QStringLiteral("DblClick"); });
+    icon_->SetActive(true);
     const struct {
         const char* what;
         std::function<void()> arrange;
     } cases[] = {
-        {"default item disabled", [this] { restore->setEnabled(false); }},
-        {"no default item", [this] { menu.setDefaultAction(nullptr); }},
-        {"default item no longer in the menu", [this] { menu.removeAction(restore); }},
-        {"no menu", [this] { icon->SetPopupMenu(nullptr); }},
+        {"default item disabled", [this] { restore_->setEnabled(false); }},
+        {"no default item", [this] { menu_.setDefaultAction(nullptr); }},
+        {"default item no longer in the menu", [this] { menu_.removeAction(restore_); }},
+        {"no menu", [this] { icon_->SetPopupMenu(nullptr); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        restore->setEnabled(true);
-        menu.insertAction(preferences, restore);
-        menu.setDefaultAction(restore);
-        icon->SetPopupMenu(&menu);
+        restore_->setEnabled(true);
+        menu_.insertAction(preferences_, restore_);
+        menu_.setDefaultAction(restore_);
+        icon_->SetPopupMenu(&menu_);
         c.arrange();
-        calls.clear();
+        calls_.clear();
         ASSERT_TRUE(DoubleClick());
-        EXPECT_EQ(calls, (QStringList{QStringLiteral("Click"), QStringLiteral("DblClick")}));
+        EXPECT_EQ(calls_, (QStringList{QStringLiteral("Click"), QStringLiteral("DblClick")}));
     }
 
     // Nothing to run at all: only the first click's OnClick.
-    icon->SetOnDblClick({});
-    calls.clear();
+    icon_->SetOnDblClick({});
+    calls_.clear();
     ASSERT_TRUE(DoubleClick());
-    EXPECT_EQ(calls, QStringList{QStringLiteral("Click")});
+    EXPECT_EQ(calls_, QStringList{QStringLiteral("Click")});
 }
 
 TEST_F(TrayIconTest, HandlerErrorsGoToTheDefaultErrorDisplay)
 {
-    icon->SetOnClick([](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { throw CalcError("Click failed"); });
-    icon->SetOnDblClick([] { throw CalcError("Double click failed!"); });
-    menu.setDefaultAction(nullptr);
-    icon->SetActive(true);
+    icon_->SetOnClick([](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { throw CalcError("Click failed"); });
+    icon_->SetOnDblClick([] { throw CalcError("Double click failed!"); });
+    menu_.setDefaultAction(nullptr);
+    icon_->SetActive(true);
     ASSERT_TRUE(DoubleClick());
-    EXPECT_EQ(messages,
+    EXPECT_EQ(messages_,
               (QStringList{QStringLiteral("Zerkel:Click failed."), QStringLiteral("Zerkel:Double click failed!")}));
-    EXPECT_TRUE(icon->Active());
+    EXPECT_TRUE(icon_->Active());
 }
 
 TEST_F(TrayIconTest, AHandlerMayTurnTheIconOffDuringItsOwnClick)
 {
-    icon->SetOnClick([this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { icon->SetActive(false); });
-    icon->SetActive(true);
-    QPointer<QSystemTrayIcon> shown = icon->SystemIcon();
-    ASSERT_TRUE(tray::Simulate(*icon, QSystemTrayIcon::Trigger));
-    EXPECT_FALSE(icon->Active());
+    icon_->SetOnClick([this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { icon_->SetActive(false); });
+    icon_->SetActive(true);
+    QPointer<QSystemTrayIcon> shown = icon_->SystemIcon();
+    ASSERT_TRUE(tray::Simulate(*icon_, QSystemTrayIcon::Trigger));
+    EXPECT_FALSE(icon_->Active());
     FlushDeletes();
     EXPECT_TRUE(shown.isNull());
 }

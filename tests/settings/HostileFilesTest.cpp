@@ -384,7 +384,7 @@ protected:
     {
         DestroyForm();
         fs::permissions(Dir(), fs::perms::owner_all, fs::perm_options::add);
-        if (mounted)
+        if (mounted_)
             umount2(Dir().c_str(), MNT_DETACH);
         GuiTest::TearDown();
     }
@@ -409,15 +409,15 @@ protected:
         if (c.smallFileSystem) {
             if (std::string why = MountSmallFileSystem(Dir()); !why.empty())
                 return why;
-            mounted = true;
+            mounted_ = true;
         }
         for (const std::string& file : {kPocket, kButtons, kRegistry})
             if (file != f)
                 Put(file, ValidFile(file));
         if (c.bytes)
-            hostile = c.bytes(f);
-        if (!hostile.empty())
-            Put(f, hostile);
+            hostile_ = c.bytes(f);
+        if (!hostile_.empty())
+            Put(f, hostile_);
         if (c.shape)
             c.shape(Dir(), f);
         return {};
@@ -511,8 +511,8 @@ protected:
                   << ": " << ms << " ms, " << cpuMs << " ms of processor time\n";
     }
 
-    std::string hostile;
-    bool mounted = false;
+    std::string hostile_;
+    bool mounted_ = false;
 };
 
 TEST_P(HostileFiles, TheProgramStartsWorksAndKeepsWhatItMay)
@@ -531,7 +531,7 @@ TEST_P(HostileFiles, TheProgramStartsWorksAndKeepsWhatItMay)
     const bool profileWide = c.file.empty();
     std::map<std::string, std::string> before;
     for (const std::string& f : all)
-        before[f] = f != c.file ? Bytes(f) : hostile;
+        before[f] = f != c.file ? Bytes(f) : hostile_;
 
     {
         std::optional<PermissionBitsBind> bits;

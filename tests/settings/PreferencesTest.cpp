@@ -49,23 +49,23 @@ protected:
     }
     void TearDown() override
     {
-        dialog.reset();
-        buttons.reset();
+        dialog_.reset();
+        buttons_.reset();
         help::SetViewer({});
         GuiTest::TearDown();
     }
 
     PreferencesTarget Target()
     {
-        if (!buttons)
-            buttons = std::make_unique<TListOfButtons>();
-        return {fields.ShowFullWindow, fields.AlwaysOnTop, fields.ShowIcon, *buttons, [this] {
-                    if (applyError)
-                        throw CalcError(applyError);
-                    if (onApply)
-                        onApply();
-                    applied.push_back(fields);
-                    appliedButtons.push_back(buttons->Buttons);
+        if (!buttons_)
+            buttons_ = std::make_unique<TListOfButtons>();
+        return {fields_.ShowFullWindow, fields_.AlwaysOnTop, fields_.ShowIcon, *buttons_, [this] {
+                    if (applyError_)
+                        throw CalcError(applyError_);
+                    if (onApply_)
+                        onApply_();
+                    applied_.push_back(fields_);
+                    appliedButtons_.push_back(buttons_->Buttons);
                 }};
     }
 
@@ -74,16 +74,16 @@ protected:
     // and the fill dialog is the only modal window that opens.
     void Open(Page page = Page::Options)
     {
-        dialog = std::make_unique<TFormForPreferences>(Target(), nullptr, page);
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
+        dialog_ = std::make_unique<TFormForPreferences>(Target(), nullptr, page);
+        dialog_->show();
+        QApplication::setActiveWindow(dialog_.get());
     }
 
-    bool IsOpen() const { return dialog->isVisible(); }
+    bool IsOpen() const { return dialog_->isVisible(); }
 
     QRadioButton* Radio(const char* group, int item) const
     {
-        auto* radio = dialog->findChild<QRadioButton*>(QString::fromLatin1(group) + QString::number(item));
+        auto* radio = dialog_->findChild<QRadioButton*>(QString::fromLatin1(group) + QString::number(item));
         EXPECT_NE(radio, nullptr) << group << item;
         return radio;
     }
@@ -94,49 +94,49 @@ protected:
     }
     void ClickCheckBox()
     {
-        QTest::mouseClick(dialog->CBAlwaysOnTop, Qt::LeftButton, {}, QPoint(6, dialog->CBAlwaysOnTop->height() / 2));
+        QTest::mouseClick(dialog_->CBAlwaysOnTop, Qt::LeftButton, {}, QPoint(6, dialog_->CBAlwaysOnTop->height() / 2));
     }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void ShowPage(int index)
     {
-        QTabBar* tabs = dialog->PageControl1->tabBar();
+        QTabBar* tabs = dialog_->PageControl1->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-        ASSERT_EQ(dialog->PageControl1->currentIndex(), index);
+        ASSERT_EQ(dialog_->PageControl1->currentIndex(), index);
     }
     void SelectRow(int i)
     {
-        QTreeWidget* list = dialog->ListViewButtons;
+        QTreeWidget* list = dialog_->ListViewButtons;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(i)).center());
         ASSERT_EQ(list->selectedItems(), QList<QTreeWidgetItem*>{list->topLevelItem(i)});
     }
     // A row as "caption|hint|formula".
     QString Row(int i) const
     {
-        const QTreeWidgetItem* row = dialog->ListViewButtons->topLevelItem(i);
+        const QTreeWidgetItem* row = dialog_->ListViewButtons->topLevelItem(i);
         return row->text(0) + u'|' + row->text(1) + u'|' + row->text(2);
     }
     static QString Stored(const CoverButton& b)
     {
         return QString::fromStdString(b.Caption + '|' + b.Hint + '|' + b.Formula);
     }
-    QString Stored(int i) const { return Stored(buttons->Buttons[static_cast<size_t>(i)]); }
+    QString Stored(int i) const { return Stored(buttons_->Buttons[static_cast<size_t>(i)]); }
 
-    Fields fields;
-    std::unique_ptr<TListOfButtons> buttons;
-    std::unique_ptr<TFormForPreferences> dialog;
-    std::vector<Fields> applied; // the fields at each ApplySettings
-    std::vector<std::array<CoverButton, TListOfButtons::Count>> appliedButtons;
-    const char* applyError = nullptr;
-    std::function<void()> onApply;
+    Fields fields_;
+    std::unique_ptr<TListOfButtons> buttons_;
+    std::unique_ptr<TFormForPreferences> dialog_;
+    std::vector<Fields> applied_; // the fields at each ApplySettings
+    std::vector<std::array<CoverButton, TListOfButtons::Count>> appliedButtons_;
+    const char* applyError_ = nullptr;
+    std::function<void()> onApply_;
 };
 
 TEST_F(Preferences, WindowAndControls)
 {
     Open();
-    EXPECT_EQ(dialog->windowTitle(), "Preferences");
-    EXPECT_EQ(dialog->size(), QSize(404, 352));
-    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "a fixed size offers no maximise button";
-    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog_->windowTitle(), "Preferences");
+    EXPECT_EQ(dialog_->size(), QSize(404, 352));
+    EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize()) << "a fixed size offers no maximise button";
+    EXPECT_FALSE(dialog_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     struct Control {
         QWidget* widget;
@@ -144,18 +144,18 @@ TEST_F(Preferences, WindowAndControls)
         QString text;
     };
     const Control controls[] = {
-        {dialog->ButtonOk2, {8, 320, 75, 25}, "&Ok"},
-        {dialog->ButtonCancel, {96, 319, 75, 25}, "&Cancel"},
-        {dialog->ButtonApply, {184, 320, 75, 25}, "&Apply"},
-        {dialog->ButtonHelp, {320, 320, 75, 25}, "Help"},
-        {dialog->ButtonOk, {264, 312, 41, 33}, "ButtonOk"},
-        {dialog->Panel1, {2, 1, 401, 305}, ""},
-        {dialog->RadioGroupWindowSize, {8, 16, 185, 65}, "Window size"},
-        {dialog->CBAlwaysOnTop, {40, 112, 97, 17}, "Always on top"},
-        {dialog->RadioGroupShowIcon, {8, 168, 185, 89}, "Show Zerkel In"},
-        {dialog->ListViewButtons, {8, 8, 305, 257}, ""},
-        {dialog->ButtonEmpty, {320, 8, 65, 25}, "Empty"},
-        {dialog->ButtonEdit, {320, 40, 65, 25}, "Edit"},
+        {dialog_->ButtonOk2, {8, 320, 75, 25}, "&Ok"},
+        {dialog_->ButtonCancel, {96, 319, 75, 25}, "&Cancel"},
+        {dialog_->ButtonApply, {184, 320, 75, 25}, "&Apply"},
+        {dialog_->ButtonHelp, {320, 320, 75, 25}, "Help"},
+        {dialog_->ButtonOk, {264, 312, 41, 33}, "ButtonOk"},
+        {dialog_->Panel1, {2, 1, 401, 305}, ""},
+        {dialog_->RadioGroupWindowSize, {8, 16, 185, 65}, "Window size"},
+        {dialog_->CBAlwaysOnTop, {40, 112, 97, 17}, "Always on top"},
+        {dialog_->RadioGroupShowIcon, {8, 168, 185, 89}, "Show Zerkel In"},
+        {dialog_->ListViewButtons, {8, 8, 305, 257}, ""},
+        {dialog_->ButtonEmpty, {320, 8, 65, 25}, "Empty"},
+        {dialog_->ButtonEdit, {320, 40, 65, 25}, "Edit"},
     };
     for (const Control& c : controls) {
         ASSERT_NE(c.widget, nullptr);
@@ -170,10 +170,10 @@ TEST_F(Preferences, WindowAndControls)
             text = box->title();
         EXPECT_EQ(text, c.text) << c.widget->objectName().toStdString();
     }
-    EXPECT_FALSE(dialog->ButtonOk->isVisible());
-    EXPECT_TRUE(dialog->ButtonOk2->isVisible());
+    EXPECT_FALSE(dialog_->ButtonOk->isVisible());
+    EXPECT_TRUE(dialog_->ButtonOk2->isVisible());
     // The two groups keep their edges in line.
-    EXPECT_EQ(dialog->RadioGroupWindowSize->width(), dialog->RadioGroupShowIcon->width());
+    EXPECT_EQ(dialog_->RadioGroupWindowSize->width(), dialog_->RadioGroupShowIcon->width());
 
     const QStringList windowSize{"Show simple window", "Show full window"};
     const QStringList showIcon{"Taskbar only", "System tray only", "Both Taskbar and System Tray", "None"};
@@ -182,30 +182,30 @@ TEST_F(Preferences, WindowAndControls)
     for (int i = 0; i < showIcon.size(); ++i)
         EXPECT_EQ(Radio("RadioGroupShowIcon", i)->text(), showIcon[i]);
 
-    ASSERT_EQ(dialog->PageControl1->count(), 2);
-    EXPECT_EQ(dialog->PageControl1->tabText(0), "Options");
-    EXPECT_EQ(dialog->PageControl1->tabText(1), "Customizing buttons");
-    EXPECT_EQ(dialog->PageControl1->currentWidget(), dialog->Options);
-    QTreeWidgetItem* header = dialog->ListViewButtons->headerItem();
+    ASSERT_EQ(dialog_->PageControl1->count(), 2);
+    EXPECT_EQ(dialog_->PageControl1->tabText(0), "Options");
+    EXPECT_EQ(dialog_->PageControl1->tabText(1), "Customizing buttons");
+    EXPECT_EQ(dialog_->PageControl1->currentWidget(), dialog_->Options);
+    QTreeWidgetItem* header = dialog_->ListViewButtons->headerItem();
     EXPECT_EQ(header->text(0) + u'|' + header->text(1) + u'|' + header->text(2), "Caption|Hint|Formula");
 
     // Tab order: the bottom row, then the pages; on "Options" the two groups, then the check box.
     ClickCheckBox(); // Apply takes part only while it is enabled
-    QWidget* stops[] = {dialog->ButtonOk2,          dialog->ButtonCancel,           dialog->ButtonApply,
-                        dialog->ButtonHelp,         dialog->PageControl1->tabBar(), dialog->RadioGroupWindowSize,
-                        dialog->RadioGroupShowIcon, dialog->CBAlwaysOnTop,          dialog->ButtonOk2};
-    dialog->ButtonOk2->setFocus();
+    QWidget* stops[] = {dialog_->ButtonOk2,          dialog_->ButtonCancel,           dialog_->ButtonApply,
+                        dialog_->ButtonHelp,         dialog_->PageControl1->tabBar(), dialog_->RadioGroupWindowSize,
+                        dialog_->RadioGroupShowIcon, dialog_->CBAlwaysOnTop,          dialog_->ButtonOk2};
+    dialog_->ButtonOk2->setFocus();
     for (QWidget* stop : stops) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         EXPECT_TRUE(focus == stop || stop->isAncestorOf(focus))
             << stop->objectName().toStdString() << " expected, focus on " << focus->objectName().toStdString();
-        PressKey(dialog.get(), Qt::Key_Tab);
+        PressKey(dialog_.get(), Qt::Key_Tab);
     }
 
-    dialog.reset();
+    dialog_.reset();
     Open(Page::CustomButtons);
-    EXPECT_EQ(dialog->PageControl1->currentWidget(), dialog->CustomButtons);
+    EXPECT_EQ(dialog_->PageControl1->currentWidget(), dialog_->CustomButtons);
 }
 
 // Each setting as the dialog shows it, and what OK writes back without
@@ -228,18 +228,18 @@ TEST_F(Preferences, ShowsTheFieldsAndOkStoresThem)
         {{-1, 0, INT_MIN}, 1, -1, false, {-1, 0, -1}},
     };
     for (const Case& c : cases) {
-        fields = c.given;
+        fields_ = c.given;
         Open();
-        EXPECT_EQ(dialog->WindowSizeItems->checkedId(), c.windowSizeItem) << c.given;
-        EXPECT_EQ(dialog->ShowIconItems->checkedId(), c.showIconItem) << c.given;
-        EXPECT_EQ(dialog->CBAlwaysOnTop->isChecked(), c.onTop) << c.given;
-        EXPECT_FALSE(dialog->ButtonApply->isEnabled());
-        Click(dialog->ButtonOk2);
+        EXPECT_EQ(dialog_->WindowSizeItems->checkedId(), c.windowSizeItem) << c.given;
+        EXPECT_EQ(dialog_->ShowIconItems->checkedId(), c.showIconItem) << c.given;
+        EXPECT_EQ(dialog_->CBAlwaysOnTop->isChecked(), c.onTop) << c.given;
+        EXPECT_FALSE(dialog_->ButtonApply->isEnabled());
+        Click(dialog_->ButtonOk2);
         EXPECT_FALSE(IsOpen());
-        EXPECT_EQ(dialog->result(), QDialog::Accepted);
-        EXPECT_EQ(fields, c.stored) << c.given;
+        EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+        EXPECT_EQ(fields_, c.stored) << c.given;
     }
-    EXPECT_TRUE(applied.empty()) << "OK stores only";
+    EXPECT_TRUE(applied_.empty()) << "OK stores only";
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
@@ -253,49 +253,49 @@ TEST_F(Preferences, ApplyAppliesAndCancelKeepsWhatWasApplied)
         [this] { ClickCheckBox(); },
     };
     for (const auto& click : clicks) {
-        ASSERT_FALSE(dialog->ButtonApply->isEnabled());
+        ASSERT_FALSE(dialog_->ButtonApply->isEnabled());
         click();
-        EXPECT_TRUE(dialog->ButtonApply->isEnabled());
-        Click(dialog->ButtonApply);
-        EXPECT_FALSE(dialog->ButtonApply->isEnabled());
+        EXPECT_TRUE(dialog_->ButtonApply->isEnabled());
+        Click(dialog_->ButtonApply);
+        EXPECT_FALSE(dialog_->ButtonApply->isEnabled());
         EXPECT_TRUE(IsOpen());
     }
-    ASSERT_EQ(applied.size(), 3u);
-    EXPECT_EQ(applied[0], (Fields{0, 0, 0})) << "stored before it is applied";
-    EXPECT_EQ(applied[1], (Fields{0, 0, 2}));
-    EXPECT_EQ(applied[2], (Fields{0, -1, 2}));
+    ASSERT_EQ(applied_.size(), 3u);
+    EXPECT_EQ(applied_[0], (Fields{0, 0, 0})) << "stored before it is applied";
+    EXPECT_EQ(applied_[1], (Fields{0, 0, 2}));
+    EXPECT_EQ(applied_[2], (Fields{0, -1, 2}));
 
     // Changes after the last Apply are dropped by Cancel; the applied ones stay.
     ClickRadio("RadioGroupWindowSize", 1);
     ClickRadio("RadioGroupShowIcon", 3);
-    Click(dialog->ButtonCancel);
+    Click(dialog_->ButtonCancel);
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_EQ(fields, (Fields{0, -1, 2}));
-    EXPECT_EQ(applied.size(), 3u);
+    EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+    EXPECT_EQ(fields_, (Fields{0, -1, 2}));
+    EXPECT_EQ(applied_.size(), 3u);
 }
 
 TEST_F(Preferences, ApplyIsDisabledWhenTheDialogOpensAgain)
 {
     Open();
     ClickCheckBox();
-    ASSERT_TRUE(dialog->ButtonApply->isEnabled());
-    dialog->hide();
-    dialog->show();
-    EXPECT_FALSE(dialog->ButtonApply->isEnabled());
+    ASSERT_TRUE(dialog_->ButtonApply->isEnabled());
+    dialog_->hide();
+    dialog_->show();
+    EXPECT_FALSE(dialog_->ButtonApply->isEnabled());
 }
 
 TEST_F(Preferences, AnErrorWhileApplyingIsShownAndTheDialogStaysOpen)
 {
-    applyError = "Unable to write to Buttons.ini";
+    applyError_ = "Unable to write to Buttons.ini";
     Open();
     ClickCheckBox();
-    Click(dialog->ButtonApply);
+    Click(dialog_->ButtonApply);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, dialogs::Kind::AppError);
     EXPECT_EQ(messages[0].text, "Unable to write to Buttons.ini.");
     EXPECT_TRUE(IsOpen());
-    EXPECT_TRUE(dialog->ButtonApply->isEnabled()) << "nothing was applied";
+    EXPECT_TRUE(dialog_->ButtonApply->isEnabled()) << "nothing was applied";
 }
 
 // Esc, Enter and F1 wherever the focus is; a focused push button takes Enter itself.
@@ -315,40 +315,40 @@ TEST_F(Preferences, DialogKeys)
     };
     const auto radio = [this] { return Radio("RadioGroupShowIcon", 1); };
     const auto list = [this] {
-        dialog->PageControl1->setCurrentWidget(dialog->CustomButtons);
-        return dialog->ListViewButtons;
+        dialog_->PageControl1->setCurrentWidget(dialog_->CustomButtons);
+        return dialog_->ListViewButtons;
     };
     const Case cases[] = {
         {"Enter on a radio button", radio, Qt::Key_Return, Ok},
-        {"keypad Enter on the check box", [this] { return dialog->CBAlwaysOnTop; }, Qt::Key_Enter, Ok},
+        {"keypad Enter on the check box", [this] { return dialog_->CBAlwaysOnTop; }, Qt::Key_Enter, Ok},
         {"Enter on the list", list, Qt::Key_Return, Ok},
-        {"Enter on the page tabs", [this] { return dialog->PageControl1->tabBar(); }, Qt::Key_Return, Ok},
-        {"Enter on Cancel", [this] { return dialog->ButtonCancel; }, Qt::Key_Return, Cancel},
-        {"Enter on Apply", [this] { return dialog->ButtonApply; }, Qt::Key_Return, Applied},
-        {"Enter on Help", [this] { return dialog->ButtonHelp; }, Qt::Key_Return, Help},
+        {"Enter on the page tabs", [this] { return dialog_->PageControl1->tabBar(); }, Qt::Key_Return, Ok},
+        {"Enter on Cancel", [this] { return dialog_->ButtonCancel; }, Qt::Key_Return, Cancel},
+        {"Enter on Apply", [this] { return dialog_->ButtonApply; }, Qt::Key_Return, Applied},
+        {"Enter on Help", [this] { return dialog_->ButtonHelp; }, Qt::Key_Return, Help},
         {"Esc on a radio button", radio, Qt::Key_Escape, Cancel},
-        {"Esc on OK", [this] { return dialog->ButtonOk2; }, Qt::Key_Escape, Cancel},
+        {"Esc on OK", [this] { return dialog_->ButtonOk2; }, Qt::Key_Escape, Cancel},
         {"Esc on the list", list, Qt::Key_Escape, Cancel},
         {"F1 on the list", list, Qt::Key_F1, Help},
-        {"F1 on OK", [this] { return dialog->ButtonOk2; }, Qt::Key_F1, Help},
+        {"F1 on OK", [this] { return dialog_->ButtonOk2; }, Qt::Key_F1, Help},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fields = {};
-        applied.clear();
+        fields_ = {};
+        applied_.clear();
         anchors.clear();
         Open();
         ClickRadio("RadioGroupWindowSize", 0); // a change that OK and Apply store
         QWidget* target = c.focus();
         target->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), target);
-        PressKey(dialog.get(), c.key);
+        PressKey(dialog_.get(), c.key);
         EXPECT_EQ(IsOpen(), c.outcome == Applied || c.outcome == Help);
         if (!IsOpen()) {
-            EXPECT_EQ(dialog->result(), c.outcome == Ok ? QDialog::Accepted : QDialog::Rejected);
+            EXPECT_EQ(dialog_->result(), c.outcome == Ok ? QDialog::Accepted : QDialog::Rejected);
         }
-        EXPECT_EQ(fields.ShowFullWindow, c.outcome == Ok || c.outcome == Applied ? 0 : -1);
-        EXPECT_EQ(applied.size(), c.outcome == Applied ? 1u : 0u);
+        EXPECT_EQ(fields_.ShowFullWindow, c.outcome == Ok || c.outcome == Applied ? 0 : -1);
+        EXPECT_EQ(applied_.size(), c.outcome == Applied ? 1u : 0u);
         EXPECT_EQ(anchors, c.outcome == Help ? std::vector<QString>{"options"} : std::vector<QString>{});
     }
     EXPECT_TRUE(TakeMessages().isEmpty());
@@ -358,7 +358,7 @@ TEST_F(Preferences, HelpThatCannotBeShownIsReported)
 {
     help::SetViewer([](const QString&, const QString&) { return false; });
     Open();
-    Click(dialog->ButtonHelp);
+    Click(dialog_->ButtonHelp);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, dialogs::Kind::Error);
     EXPECT_EQ(messages[0].text, "Unable to activate help");
@@ -370,18 +370,18 @@ TEST_F(Preferences, TheListShowsTheStore)
     PutProfileFile("Buttons.ini", "[Custom button0]\r\nCaption=Half\r\nFormula=X/2\r\nHint=Halve it\r\n"
                                   "[Custom button10]\r\nCaption=Last\r\nFormula=\r\nHint=\r\n");
     Open();
-    ASSERT_EQ(dialog->ListViewButtons->topLevelItemCount(), 11);
+    ASSERT_EQ(dialog_->ListViewButtons->topLevelItemCount(), 11);
     EXPECT_EQ(Row(0), "Half|Halve it|X/2");
     EXPECT_EQ(Row(1), "Empty|Hint1|");
     EXPECT_EQ(Row(10), "Last||");
-    EXPECT_TRUE(dialog->ListViewButtons->selectedItems().isEmpty());
+    EXPECT_TRUE(dialog_->ListViewButtons->selectedItems().isEmpty());
 }
 
 TEST_F(Preferences, EditAndEmptyWantASelectedRow)
 {
     Open();
     ShowPage(1);
-    for (QPushButton* button : {dialog->ButtonEdit, dialog->ButtonEmpty}) {
+    for (QPushButton* button : {dialog_->ButtonEdit, dialog_->ButtonEmpty}) {
         Click(button); // no fill dialog may open
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, dialogs::Kind::Warning);
@@ -390,7 +390,7 @@ TEST_F(Preferences, EditAndEmptyWantASelectedRow)
         messages.clear();
     }
     EXPECT_EQ(Row(4), "Empty|Hint4|");
-    EXPECT_FALSE(dialog->ButtonApply->isEnabled());
+    EXPECT_FALSE(dialog_->ButtonApply->isEnabled());
 }
 
 TEST_F(Preferences, EditGoesThroughTheFillDialog)
@@ -411,9 +411,9 @@ TEST_F(Preferences, EditGoesThroughTheFillDialog)
             else
                 fill->ButtonCancel->click();
         });
-        Click(dialog->ButtonEdit);
+        Click(dialog_->ButtonEdit);
         EXPECT_EQ(Row(3), "Cube|Third power|X^3");
-        EXPECT_FALSE(dialog->ButtonApply->isEnabled());
+        EXPECT_FALSE(dialog_->ButtonApply->isEnabled());
     }
 
     // The fill dialog shows the row; OK with the formula cleared keeps an empty formula.
@@ -429,14 +429,14 @@ TEST_F(Preferences, EditGoesThroughTheFillDialog)
         fill->EditFormula->clear();
         QTest::mouseClick(fill->ButtonOk, Qt::LeftButton);
     });
-    Click(dialog->ButtonEdit);
+    Click(dialog_->ButtonEdit);
     EXPECT_EQ(Row(3), "Nil|Third power|");
-    EXPECT_TRUE(dialog->ButtonApply->isEnabled());
+    EXPECT_TRUE(dialog_->ButtonApply->isEnabled());
     EXPECT_EQ(Stored(3), "Cube|Third power|X^3") << "the store waits for Apply or OK";
 
-    Click(dialog->ButtonApply);
-    ASSERT_EQ(appliedButtons.size(), 1u);
-    EXPECT_EQ(Stored(appliedButtons[0][3]), "Nil|Third power|") << "stored before it is applied";
+    Click(dialog_->ButtonApply);
+    ASSERT_EQ(appliedButtons_.size(), 1u);
+    EXPECT_EQ(Stored(appliedButtons_[0][3]), "Nil|Third power|") << "stored before it is applied";
     EXPECT_EQ(Stored(3), "Nil|Third power|");
     EXPECT_EQ(Stored(4), "Empty|Hint4|");
     EXPECT_TRUE(TakeMessages().isEmpty());
@@ -447,18 +447,18 @@ TEST_F(Preferences, EmptyResetsTheRow)
     const QByteArray file = "[Custom button7]\r\nCaption=Seven\r\nFormula=X*7\r\nHint=Times seven\r\n";
     for (bool ok : {false, true}) {
         PutProfileFile("Buttons.ini", file);
-        buttons.reset();
+        buttons_.reset();
         Open();
         ShowPage(1);
         SelectRow(7);
-        Click(dialog->ButtonEmpty);
+        Click(dialog_->ButtonEmpty);
         EXPECT_EQ(Row(7), "Empty|Hint7|");
-        EXPECT_TRUE(dialog->ButtonApply->isEnabled());
-        Click(ok ? dialog->ButtonOk2 : dialog->ButtonCancel);
+        EXPECT_TRUE(dialog_->ButtonApply->isEnabled());
+        Click(ok ? dialog_->ButtonOk2 : dialog_->ButtonCancel);
         EXPECT_EQ(Stored(7), ok ? "Empty|Hint7|" : "Seven|Times seven|X*7");
         EXPECT_EQ(Stored(6), "Empty|Hint6|");
     }
-    EXPECT_TRUE(applied.empty());
+    EXPECT_TRUE(applied_.empty());
 }
 
 // The commands that open the dialog: it is shown modally over its owner and
@@ -466,15 +466,15 @@ TEST_F(Preferences, EmptyResetsTheRow)
 TEST_F(Preferences, ShowPreferencesAppliesOnlyWhenAsked)
 {
     QWidget owner;
-    onApply = [&] { EXPECT_EQ(owner.findChild<TFormForPreferences*>(), nullptr) << "freed first"; };
+    onApply_ = [&] { EXPECT_EQ(owner.findChild<TFormForPreferences*>(), nullptr) << "freed first"; };
     struct Case {
         bool applyOnOk;
         bool pressOk;
         size_t applies;
     };
     for (const Case& c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}, Case{false, false, 0}}) {
-        fields = {};
-        applied.clear();
+        fields_ = {};
+        applied_.clear();
         AnswerNextModal([&](QWidget* window) {
             auto* shown = qobject_cast<TFormForPreferences*>(window);
             ASSERT_NE(shown, nullptr);
@@ -487,8 +487,8 @@ TEST_F(Preferences, ShowPreferencesAppliesOnlyWhenAsked)
         });
         const int result = ShowPreferences(Target(), &owner, c.applyOnOk);
         EXPECT_EQ(result, c.pressOk ? QDialog::Accepted : QDialog::Rejected);
-        EXPECT_EQ(applied.size(), c.applies);
-        EXPECT_EQ(fields.ShowIcon, c.pressOk ? 3 : 0);
+        EXPECT_EQ(applied_.size(), c.applies);
+        EXPECT_EQ(fields_.ShowIcon, c.pressOk ? 3 : 0);
         EXPECT_EQ(owner.findChild<TFormForPreferences*>(), nullptr);
     }
 }

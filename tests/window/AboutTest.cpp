@@ -132,9 +132,9 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        ASSERT_TRUE(root.isValid());
-        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
-        help::SetProgramDirectory(root.filePath(QStringLiteral("bin")));
+        ASSERT_TRUE(root_.isValid());
+        ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("bin")));
+        help::SetProgramDirectory(root_.filePath(QStringLiteral("bin")));
     }
     void TearDown() override
     {
@@ -172,7 +172,7 @@ protected:
         EXPECT_EQ(ShowAboutBox(form.get()), QDialog::Accepted);
     }
 
-    QTemporaryDir root;
+    QTemporaryDir root_;
 };
 
 TEST_F(AboutLicense, TheLinkShowsTheInstalledLicenseText)
@@ -181,7 +181,7 @@ TEST_F(AboutLicense, TheLinkShowsTheInstalledLicenseText)
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray text = source.readAll();
     ASSERT_TRUE(text.contains("GNU GENERAL PUBLIC LICENSE"));
-    const QString installed = QDir(root.path()).filePath(QStringLiteral("bin/") + ZERKEL_HELP_DIR_FROM_BIN);
+    const QString installed = QDir(root_.path()).filePath(QStringLiteral("bin/") + ZERKEL_HELP_DIR_FROM_BIN);
     ASSERT_TRUE(QDir().mkpath(installed));
     ASSERT_TRUE(QFile::copy(source.fileName(), QDir(installed).filePath(QStringLiteral("LICENSE"))));
 

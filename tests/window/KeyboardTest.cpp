@@ -17,9 +17,9 @@ protected:
     {
         GuiTest::SetUp();
         for (int n = 0; n < TFormMain::kCommandCount; ++n)
-            QObject::connect(Key(n), &QPushButton::clicked, [this, n] { clicked.push_back(n); });
+            QObject::connect(Key(n), &QPushButton::clicked, [this, n] { clicked_.push_back(n); });
     }
-    std::vector<int> clicked;
+    std::vector<int> clicked_;
 };
 
 struct KeyRow {
@@ -38,19 +38,19 @@ TEST_F(Keyboard, TypedCharactersPressTheirButtons)
         {'f', 55}, {')', 56}, {'m', -1}, {'P', -1}, {'V', -1}, {'_', -1}, {'x', -1}, {' ', -1},
     };
     for (const KeyRow& row : table) {
-        clicked.clear();
+        clicked_.clear();
         TypeKeys(form.get(), QString(QChar::fromLatin1(row.typed)));
         if (row.command < 0)
-            EXPECT_TRUE(clicked.empty()) << row.typed;
+            EXPECT_TRUE(clicked_.empty()) << row.typed;
         else
-            EXPECT_EQ(clicked, std::vector<int>{row.command}) << row.typed;
+            EXPECT_EQ(clicked_, std::vector<int>{row.command}) << row.typed;
     }
     TakeMessages();
-    clicked.clear();
+    clicked_.clear();
     QTest::keyClick(QApplication::focusWidget(), 'e', Qt::AltModifier);
-    EXPECT_TRUE(clicked.empty()) << "Alt+E types no digit";
+    EXPECT_TRUE(clicked_.empty()) << "Alt+E types no digit";
     PressKey(form.get(), Qt::Key_Escape);
-    EXPECT_EQ(clicked, std::vector<int>{24});
+    EXPECT_EQ(clicked_, std::vector<int>{24});
     EXPECT_EQ(display(), "0");
 }
 
@@ -74,9 +74,9 @@ TEST_F(Keyboard, EnterPressesEqualsExactlyOnce)
     // Right after start-up "=" has the focus.
     EXPECT_EQ(QApplication::focusWidget(), Key(16));
     TypeKeys(form.get(), "2+3");
-    clicked.clear();
+    clicked_.clear();
     PressKey(form.get(), Qt::Key_Return);
-    EXPECT_EQ(clicked, std::vector<int>{16});
+    EXPECT_EQ(clicked_, std::vector<int>{16});
     EXPECT_EQ(display(), "5");
 
     // After a mouse click on any button the focus is back on "=".
@@ -86,13 +86,13 @@ TEST_F(Keyboard, EnterPressesEqualsExactlyOnce)
     // In the pocket list, Enter presses "=" once, on release.
     auto* list = form->findChild<QTreeWidget*>("ListViewPocket");
     list->setFocus();
-    clicked.clear();
+    clicked_.clear();
     PressKey(form.get(), Qt::Key_Enter);
-    EXPECT_EQ(clicked, std::vector<int>{16});
+    EXPECT_EQ(clicked_, std::vector<int>{16});
     // Typed digits still reach the keypad while the list has the focus.
-    clicked.clear();
+    clicked_.clear();
     TypeKeys(form.get(), "4");
-    EXPECT_EQ(clicked, std::vector<int>{4});
+    EXPECT_EQ(clicked_, std::vector<int>{4});
 }
 
 TEST_F(Keyboard, EditingAPocketValueKeepsTheKeysToItself)
@@ -105,18 +105,18 @@ TEST_F(Keyboard, EditingAPocketValueKeepsTheKeysToItself)
     auto* editor = list->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->setFocus();
-    clicked.clear();
+    clicked_.clear();
     TypeKeys(form.get(), "9+1");
     PressKey(form.get(), Qt::Key_Backspace);
-    EXPECT_TRUE(clicked.empty());
+    EXPECT_TRUE(clicked_.empty());
     EXPECT_EQ(display(), "5");
     PressKey(form.get(), Qt::Key_Return); // ends the edit; "=" is not pressed
     QApplication::processEvents();        // the list closes its editor through the event loop
-    EXPECT_TRUE(clicked.empty());
+    EXPECT_TRUE(clicked_.empty());
     EXPECT_EQ(pocket(), QStringList{"9+|2+3"});
     // Once the edit has ended the keys reach the keypad again.
     TypeKeys(form.get(), "7");
-    EXPECT_EQ(clicked, std::vector<int>{7});
+    EXPECT_EQ(clicked_, std::vector<int>{7});
 }
 
 TEST_F(Keyboard, EscapeCancelsAPocketEditWithoutClearing)

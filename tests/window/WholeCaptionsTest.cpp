@@ -45,7 +45,7 @@ class WholeCaptions : public GuiTest, public ::testing::WithParamInterface<FontC
 protected:
     void SetUp() override
     {
-        original = QApplication::font();
+        original_ = QApplication::font();
         if (const char* family = GetParam().family) {
             ASSERT_TRUE(QFontDatabase::families().contains(QString::fromLatin1(family)))
                 << family << " is not installed";
@@ -56,7 +56,7 @@ protected:
     void TearDown() override
     {
         GuiTest::TearDown();
-        QApplication::setFont(original);
+        QApplication::setFont(original_);
     }
 
     // Shows the window as the program does and lists its cut captions.
@@ -98,7 +98,7 @@ protected:
         }
     }
 
-    QFont original;
+    QFont original_;
 };
 
 // At full size every control of the window is in sight.

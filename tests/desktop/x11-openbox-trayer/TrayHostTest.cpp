@@ -18,29 +18,29 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(TTrayIcon::IsSystemTrayAvailable()) << "a tray host is already running";
-        host.start(QStringLiteral("trayer"), {});
-        ASSERT_TRUE(host.waitForStarted());
+        host_.start(QStringLiteral("trayer"), {});
+        ASSERT_TRUE(host_.waitForStarted());
         ASSERT_TRUE(Eventually([] { return TTrayIcon::IsSystemTrayAvailable(); }));
 
-        restore = menu.addAction(QStringLiteral("Restore"));
-        menu.addAction(QStringLiteral("Exit"));
-        menu.setDefaultAction(restore);
-        QObject::connect(restore, &QAction::triggered, [this] { calls << QStringLiteral("Restore"); });
-        icon.SetIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
-        icon.SetHint(QStringLiteral("Zerkel|for the status bar"));
-        icon.SetPopupMenu(&menu);
-        icon.SetOnClick([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
-            calls << QStringLiteral("Click");
-            clickButton = button;
-            clickPos = pos;
+        restore_ = menu_.addAction(QStringLiteral("Restore"));
+        menu_.addAction(QStringLiteral("Exit"));
+        menu_.setDefaultAction(restore_);
+        QObject::connect(restore_, &QAction::triggered, [this] { calls_ << QStringLiteral("Restore"); });
+        icon_.SetIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+        icon_.SetHint(QStringLiteral("Zerkel|for the status bar"));
+        icon_.SetPopupMenu(&menu_);
+        icon_.SetOnClick([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+            calls_ << QStringLiteral("Click");
+            clickButton_ = button;
+            clickPos_ = pos;
         });
     }
 
     void TearDown() override
     {
-        menu.hide();
-        host.kill();
-        host.waitForFinished();
+        menu_.hide();
+        host_.kill();
+        host_.waitForFinished();
         EXPECT_TRUE(Eventually([] { return !TTrayIcon::IsSystemTrayAvailable(); }));
     }
 
@@ -77,13 +77,13 @@ protected:
         RunTool(QStringLiteral("xdotool"), QStringList{QStringLiteral("click")} + click);
     }
 
-    QProcess host;
-    TTrayIcon icon;
-    QMenu menu;
-    QAction* restore = nullptr;
-    QStringList calls;
-    Qt::MouseButton clickButton = Qt::NoButton;
-    QPoint clickPos;
+    QProcess host_;
+    TTrayIcon icon_;
+    QMenu menu_;
+    QAction* restore_ = nullptr;
+    QStringList calls_;
+    Qt::MouseButton clickButton_ = Qt::NoButton;
+    QPoint clickPos_;
 };
 
 TEST_F(TrayHostTest, ActiveDocksTheIconInTheTrayAndInactiveTakesItOut)
@@ -91,20 +91,20 @@ TEST_F(TrayHostTest, ActiveDocksTheIconInTheTrayAndInactiveTakesItOut)
     QTest::qWait(kQuietMs);
     EXPECT_EQ(IconWindow(), nullptr) << "an inactive icon must not show";
 
-    icon.SetActive(true);
+    icon_.SetActive(true);
     ASSERT_TRUE(Eventually([] { return IconWindow() != nullptr; }));
     const WId iconId = IconWindow()->winId();
     EXPECT_TRUE(Eventually([&] { return IsDockedInTrayHost(iconId) && IsViewable(iconId); }));
-    EXPECT_EQ(icon.SystemIcon()->toolTip(), QStringLiteral("Zerkel"));
+    EXPECT_EQ(icon_.SystemIcon()->toolTip(), QStringLiteral("Zerkel"));
 
-    icon.SetActive(false);
+    icon_.SetActive(false);
     EXPECT_TRUE(Eventually([&] { return !IsDockedInTrayHost(iconId); }));
     EXPECT_EQ(IconWindow(), nullptr);
 }
 
 TEST_F(TrayHostTest, ClicksOnTheDockedIcon)
 {
-    icon.SetActive(true);
+    icon_.SetActive(true);
     ASSERT_TRUE(Eventually([] {
         return IconWindow() != nullptr && IsDockedInTrayHost(IconWindow()->winId()) &&
                IsViewable(IconWindow()->winId());
@@ -113,25 +113,25 @@ TEST_F(TrayHostTest, ClicksOnTheDockedIcon)
     const QRect iconOnScreen(AbsoluteTopLeft(IconWindow()->winId()), IconWindow()->size());
 
     ClickIcon({QStringLiteral("1")});
-    ASSERT_TRUE(Eventually([&] { return calls == QStringList{QStringLiteral("Click")}; }))
-        << calls.join(u',').toStdString();
-    EXPECT_EQ(clickButton, Qt::LeftButton);
-    EXPECT_TRUE(iconOnScreen.contains(clickPos)) << "clicked at " << clickPos.x() << "," << clickPos.y()
-                                                 << ", the icon is at " << iconOnScreen.x() << "," << iconOnScreen.y();
+    ASSERT_TRUE(Eventually([&] { return calls_ == QStringList{QStringLiteral("Click")}; }))
+        << calls_.join(u',').toStdString();
+    EXPECT_EQ(clickButton_, Qt::LeftButton);
+    EXPECT_TRUE(iconOnScreen.contains(clickPos_)) << "clicked at " << clickPos_.x() << "," << clickPos_.y()
+                                                  << ", the icon is at " << iconOnScreen.x() << "," << iconOnScreen.y();
 
-    calls.clear();
+    calls_.clear();
     ClickIcon({QStringLiteral("3")});
-    EXPECT_TRUE(Eventually([&] { return menu.isVisible(); }));
+    EXPECT_TRUE(Eventually([&] { return menu_.isVisible(); }));
     QTest::qWait(kQuietMs);
-    EXPECT_TRUE(calls.isEmpty()) << calls.join(u',').toStdString();
-    menu.hide();
+    EXPECT_TRUE(calls_.isEmpty()) << calls_.join(u',').toStdString();
+    menu_.hide();
     QTest::qWait(kQuietMs);
 
-    calls.clear();
+    calls_.clear();
     ClickIcon({QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
                QStringLiteral("1")});
-    EXPECT_TRUE(Eventually([&] { return calls.size() >= 2; }));
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("Click"), QStringLiteral("Restore")}));
+    EXPECT_TRUE(Eventually([&] { return calls_.size() >= 2; }));
+    EXPECT_EQ(calls_, (QStringList{QStringLiteral("Click"), QStringLiteral("Restore")}));
 }
 
 } // namespace
