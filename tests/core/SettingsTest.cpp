@@ -5,9 +5,11 @@
 #include "core/TempProfile.h"
 
 #include "common/ErrorOf.h"
+#include "common/SpoiledSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -165,24 +167,16 @@ TEST_F(Settings, StoredValuesReplaceTheDefaults)
 
 TEST_F(Settings, AValueOfTheWrongTypeStopsReadingThere)
 {
-    const Values showing = {
-        {"ShowFullWindow", "dword:00000000"}, {"ShowIcon", "dword:00000002"}, {"AlwaysOnTop", "dword:00000001"}};
-    const Values position = {{"LeftCorner", "dword:00000032"}, {"TopCorner", "dword:0000003c"}};
-    struct Case {
-        const char* name;
-        const char* data;
-        const char* message;
-        WindowSettings fields;
-        WindowPosition at;
+    const auto dword = [](std::int32_t value) {
+        char data[16];
+        std::snprintf(data, sizeof data, "dword:%08x", static_cast<unsigned>(value));
+        return std::string(data);
     };
-    const Case cases[] = {
-        {"ShowFullWindow", "\"0\"", "Invalid data type for 'ShowFullWindow'", {-1, 0, 0}, {10, 10}},
-        {"ShowIcon", "hex:02,00,00,00", "Invalid data type for 'ShowIcon'", {0, 0, 0}, {10, 10}},
-        {"AlwaysOnTop", "\"1\"", "Invalid data type for 'AlwaysOnTop'", {0, 0, 2}, {10, 10}},
-        {"LeftCorner", "dword:xyz", "Failed to get data for 'LeftCorner'", {0, -1, 2}, {10, 10}},
-        {"TopCorner", "\"60\"", "Invalid data type for 'TopCorner'", {0, -1, 2}, {50, 10}},
-    };
-    for (const Case& c : cases) {
+    const Values showing = {{"ShowFullWindow", dword(kStoredSettings.ShowFullWindow)},
+                            {"ShowIcon", dword(kStoredSettings.ShowIcon)},
+                            {"AlwaysOnTop", dword(kStoredSettings.AlwaysOnTop)}};
+    const Values position = {{"LeftCorner", dword(kStoredPosition.Left)}, {"TopCorner", dword(kStoredPosition.Top)}};
+    for (const SpoiledValue& c : kSpoiledValues) {
         Values s = showing;
         Values p = position;
         (s.contains(c.name) ? s : p)[c.name] = c.data;

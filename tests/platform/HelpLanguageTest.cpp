@@ -2,7 +2,7 @@
 // The help in the user's language, with its numbers in the user's regional
 // settings.
 #include "ZerkelConfig.h"
-#include "common/GuiTest.h"
+#include "common/ProgramFolderTest.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/HelpWindow.h"
 
@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 
 namespace {
@@ -67,21 +66,14 @@ TEST(HelpLanguages, OnlyTheNumbersOfTheDecimalSpansTakeTheSeparator)
 }
 
 // The help files placed where a program that runs from <tmp>/bin looks.
-class HelpLanguage : public GuiTest {
+class HelpLanguage : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        ASSERT_TRUE(root_.isValid());
-        help::SetProgramDirectory(root_.filePath(QStringLiteral("bin")));
-    }
     void TearDown() override
     {
         help::CloseHelp();
-        help::SetProgramDirectory({});
         help::SetLanguages({});
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        GuiTest::TearDown();
+        ProgramFolderTest::TearDown();
     }
 
     void Put(const QString& dir, const QString& name)
@@ -91,8 +83,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(ReadFile(QStringLiteral(ZERKEL_HELP_SOURCE)));
     }
-
-    QTemporaryDir root_;
 };
 
 TEST_F(HelpLanguage, TheFirstLanguageWithAHelpIsOpenedElseEnglish)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/Help.h"
 #include "ZerkelConfig.h"
-#include "common/GuiTest.h"
+#include "common/ProgramFolderTest.h"
 #include "platform/ui/HelpWindow.h"
 
 #include <QApplication>
@@ -73,20 +73,12 @@ TEST(HelpFile, EveryLinkInsideTheHelpLeadsSomewhere)
 
 // The real help window, with the help file placed where a program that runs
 // from <tmp>/bin looks for it.
-class Help : public GuiTest {
+class Help : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        ASSERT_TRUE(root_.isValid());
-        ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("bin")));
-        help::SetProgramDirectory(root_.filePath(QStringLiteral("bin")));
-    }
     void TearDown() override
     {
         help::CloseHelp();
-        help::SetProgramDirectory({});
-        GuiTest::TearDown();
+        ProgramFolderTest::TearDown();
     }
 
     QString PutHelp(const QString& dir, const QByteArray& html)
@@ -116,8 +108,6 @@ protected:
         const QTextBlock block = window->browser()->cursorForPosition(QPoint(4, 4)).block();
         return block.blockFormat().headingLevel() > 0 ? block.text() : QString();
     }
-
-    QTemporaryDir root_;
 };
 
 TEST_F(Help, F1OpensTheHelpWindowAtTheMainTopic)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/GuiTest.h"
+#include "common/ProgramFolderTest.h"
 #include "platform/ui/Contrast.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/LicenseWindow.h"
@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -127,20 +126,12 @@ TEST_F(AboutBox, TheLinkReadsInADarkLook)
 
 // The licence text as installed beside the help, from the box's link, by
 // mouse and by keyboard; without it, the user is told where it is published.
-class AboutLicense : public GuiTest {
+class AboutLicense : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        ASSERT_TRUE(root_.isValid());
-        ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("bin")));
-        help::SetProgramDirectory(root_.filePath(QStringLiteral("bin")));
-    }
     void TearDown() override
     {
         license::CloseLicense();
-        help::SetProgramDirectory({});
-        GuiTest::TearDown();
+        ProgramFolderTest::TearDown();
     }
 
     // The licence windows open now.
@@ -171,8 +162,6 @@ protected:
         });
         EXPECT_EQ(ShowAboutBox(form.get()), QDialog::Accepted);
     }
-
-    QTemporaryDir root_;
 };
 
 TEST_F(AboutLicense, TheLinkShowsTheInstalledLicenseText)

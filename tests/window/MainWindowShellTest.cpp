@@ -3,6 +3,7 @@
 // show them, the menus and their shortcuts, the size modes, and where the
 // program shows itself in each mode.
 #include "common/GuiTest.h"
+#include "common/SpoiledSettings.h"
 
 #include "platform/desktop/TaskbarButton.h"
 #include "platform/tray/TrayIcon.h"
@@ -121,23 +122,11 @@ QByteArray StoredPosition(int left, int top)
 // is saved at the end is the same again.
 TEST_F(Shell, EachBadValueShowsItsMessageAndKeepsWhatWasReadBeforeIt)
 {
-    struct Case {
-        const char* name;
-        const char* data;
-        const char* message;
-        WindowSettings fields;
-        QPoint corner;
-    };
-    // Stored: the simple desk, on top, in the tray and the taskbar, at 100,50.
-    const Case cases[] = {
-        {"ShowFullWindow", "\"0\"", "Invalid data type for 'ShowFullWindow'", {-1, 0, 0}, {10, 10}},
-        {"AlwaysOnTop", "hex:01,00,00,00", "Invalid data type for 'AlwaysOnTop'", {0, 0, 2}, {10, 10}},
-        {"LeftCorner", "dword:xyz", "Failed to get data for 'LeftCorner'", {0, -1, 2}, {10, 10}},
-        {"TopCorner", "\"60\"", "Invalid data type for 'TopCorner'", {0, -1, 2}, {100, 10}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QByteArray stored = kRegHeader + Showing(0, 1, 2) + StoredPosition(100, 50) + "\r\n";
+    for (const SpoiledValue& c : kSpoiledValues) {
+        SCOPED_TRACE(std::string(c.name) + "=" + c.data);
+        const WindowSettings& s = kStoredSettings;
+        QByteArray stored = kRegHeader + Showing(s.ShowFullWindow, s.AlwaysOnTop, s.ShowIcon) +
+                            StoredPosition(kStoredPosition.Left, kStoredPosition.Top) + "\r\n";
         const int at = stored.indexOf(QByteArray("\"") + c.name + "\"=");
         ASSERT_GE(at, 0);
         const int end = stored.indexOf("\r\n", at);
@@ -151,7 +140,7 @@ TEST_F(Shell, EachBadValueShowsItsMessageAndKeepsWhatWasReadBeforeIt)
         EXPECT_EQ(Item("Show2")->isChecked(), full);
         EXPECT_EQ(Item("Show1")->isChecked(), !full);
         EXPECT_EQ(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.fields.AlwaysOnTop != 0);
-        EXPECT_EQ(form->pos(), c.corner);
+        EXPECT_EQ(form->pos(), QPoint(c.at.Left, c.at.Top));
         EXPECT_EQ(Tray()->Active(), c.fields.ShowIcon != 0) << "the tray follows what was read";
         Press({"2", "+", "3", "="});
         EXPECT_EQ(display(), "5");
@@ -161,7 +150,7 @@ TEST_F(Shell, EachBadValueShowsItsMessageAndKeepsWhatWasReadBeforeIt)
             ProfileFileBytes("Registry.reg")
                 .startsWith(kRegHeader +
                             Showing(c.fields.ShowFullWindow != 0, c.fields.AlwaysOnTop != 0, c.fields.ShowIcon) +
-                            StoredPosition(c.corner.x(), c.corner.y())))
+                            StoredPosition(c.at.Left, c.at.Top)))
             << ProfileFileBytes("Registry.reg").toStdString();
     }
 }

@@ -205,33 +205,27 @@ def ending(bus, app_id):
     ok("Activate answers %s" % error.get_dbus_name())
 
 
-def main(argv):
-    if len(argv) < 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    command, args = argv[1], argv[2:]
-    bus = dbus.SessionBus()
-    if command == "properties":
-        properties(bus, args[0])
-    elif command == "methods":
-        methods(bus, args[0], args[1])
-    elif command == "group":
-        group(bus, args[0])
-    elif command == "echo":
-        echo(bus, args[0])
-    elif command == "tokens":
-        tokens(bus, args[0], int(args[1]))
-    elif command == "activate":
-        app_object(bus, args[0]).Activate(dbus.Dictionary({}, signature="sv"), dbus_interface=APPLICATION,
-                                          timeout=ANSWER_SECONDS * 6)
-        ok("Activate answered")
-    elif command == "ending":
-        ending(bus, args[0])
-    else:
-        print(__doc__, file=sys.stderr)
-        return 2
-    return 0
+def activate(bus, app_id):
+    app_object(bus, app_id).Activate(dbus.Dictionary({}, signature="sv"), dbus_interface=APPLICATION,
+                                     timeout=ANSWER_SECONDS * 6)
+    ok("Activate answered")
+
+
+def on_bus(command):
+    """The command, given the session bus before its words."""
+    return lambda *words: command(dbus.SessionBus(), *words)
+
+
+COMMANDS = {
+    "properties": on_bus(properties),
+    "methods": on_bus(methods),
+    "group": on_bus(group),
+    "echo": on_bus(echo),
+    "tokens": on_bus(lambda bus, app_id, count: tokens(bus, app_id, int(count))),
+    "activate": on_bus(activate),
+    "ending": on_bus(ending),
+}
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(sni.run(__doc__, COMMANDS, sys.argv))

@@ -164,45 +164,67 @@ def menu_items(bus, name):
     return items
 
 
-def main(argv):
-    command, args = argv[1], argv[2:]
-    if command == "watch":
-        watch(args[0])
-        return 0
-    bus = dbus.SessionBus()
-    name = args[0]
-    service, path = split(name)
-    item = bus.get_object(service, path)
-    if command == "menu":
-        for _, label in menu_items(bus, name):
-            print(label)
-    elif command == "click":
-        ids = [item_id for item_id, label in menu_items(bus, name) if label == args[1]]
-        if len(ids) != 1:
-            print("no single menu item labelled " + args[1], file=sys.stderr)
-            return 1
-        menu_object(bus, name).Event(ids[0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
-                                     dbus_interface=MENU, timeout=CALL_TIMEOUT_SECONDS)
-    elif command == "activate":
-        item.Activate(0, 0, dbus_interface=ITEM, timeout=CALL_TIMEOUT_SECONDS)
-    elif command == "context":
-        item.ContextMenu(int(args[1]), int(args[2]), dbus_interface=ITEM, timeout=CALL_TIMEOUT_SECONDS)
-    elif command == "property":
-        print(item_property(bus, name, args[1]))
-    elif command == "tooltip":
-        _, _, title, _ = item_property(bus, name, "ToolTip")
-        print(title)
-    elif command == "pixmaps":
-        for width, height, pixels in item_property(bus, name, "IconPixmap"):
-            if len(pixels) != width * height * 4:
-                print("pixmap %dx%d holds %d bytes" % (width, height, len(pixels)), file=sys.stderr)
-                return 1
-            print("%dx%d" % (width, height))
-    else:
-        print(__doc__, file=sys.stderr)
+def run(usage, commands, argv):
+    """Runs the command argv[1] names with the words after it, and returns its
+    status (0 when it gives none); without a word for the command, or for a
+    command not in the table, prints the usage and returns 2."""
+    if len(argv) < 3 or argv[1] not in commands:
+        print(usage, file=sys.stderr)
         return 2
+    return commands[argv[1]](*argv[2:]) or 0
+
+
+def on_item(command):
+    """The command, given the session bus and the item's object before the
+    item's name and the words after it."""
+    def call(name, *words):
+        bus = dbus.SessionBus()
+        return command(bus, bus.get_object(*split(name)), name, *words)
+    return call
+
+
+def show_menu(bus, _item, name):
+    for _, label in menu_items(bus, name):
+        print(label)
+
+
+def click(bus, _item, name, label):
+    ids = [item_id for item_id, text in menu_items(bus, name) if text == label]
+    if len(ids) != 1:
+        print("no single menu item labelled " + label, file=sys.stderr)
+        return 1
+    menu_object(bus, name).Event(ids[0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
+                                 dbus_interface=MENU, timeout=CALL_TIMEOUT_SECONDS)
     return 0
 
 
+def show_tooltip(bus, _item, name):
+    _, _, title, _ = item_property(bus, name, "ToolTip")
+    print(title)
+
+
+def show_pixmaps(bus, _item, name):
+    for width, height, pixels in item_property(bus, name, "IconPixmap"):
+        if len(pixels) != width * height * 4:
+            print("pixmap %dx%d holds %d bytes" % (width, height, len(pixels)), file=sys.stderr)
+            return 1
+        print("%dx%d" % (width, height))
+    return 0
+
+
+COMMANDS = {
+    "watch": watch,
+    "menu": on_item(show_menu),
+    "click": on_item(click),
+    "activate": on_item(lambda _bus, item, _name: item.Activate(0, 0, dbus_interface=ITEM,
+                                                                  timeout=CALL_TIMEOUT_SECONDS)),
+    "context": on_item(lambda _bus, item, _name, x, y: item.ContextMenu(int(x), int(y), dbus_interface=ITEM,
+                                                                          timeout=CALL_TIMEOUT_SECONDS)),
+    "property": on_item(lambda bus, _item, name, prop: print(item_property(bus, name, prop))),
+    "tooltip": on_item(show_tooltip),
+    "pixmaps": on_item(show_pixmaps),
+}
+
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(__doc__, COMMANDS, sys.argv))
