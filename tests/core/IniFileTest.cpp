@@ -8,6 +8,7 @@
 #include "core/TempProfile.h"
 
 #include "common/ErrorOf.h"
+#include "common/PocketText.h"
 
 #include <gtest/gtest.h>
 
@@ -240,13 +241,7 @@ TEST_F(IniFile, PocketSectionIsWrittenAsRowsWithCommentLines)
 {
     const std::vector<IniEntry> rows = {
         {"Value Item0", "5"}, {"Comment Item0", "2+3", true}, {"Value Item1", "FF"}, {"Comment Item1", "15+240", true}};
-    const std::string pocket = "[Pocket]\r\n"
-                               "Value Item0=5\r\n"
-                               "Comment Item0=2+3\r\n"
-                               "\r\n"
-                               "Value Item1=FF\r\n"
-                               "Comment Item1=15+240\r\n"
-                               "\r\n";
+    const std::string pocket = kTwoRowPocket;
     struct Case {
         std::string start;
         std::string expected;

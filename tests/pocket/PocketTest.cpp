@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pocket list and its file across restarts of the main window.
 #include "common/GuiTest.h"
+#include "common/PocketText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,13 +41,7 @@ TEST_F(Pocket, SurvivesARestartByteForByte)
     SelectRadix(1);
     Press({"2", "+", "3", "="});
     DestroyForm();
-    const QByteArray expected = "[Pocket]\r\n"
-                                "Value Item0=5\r\n"
-                                "Comment Item0=2+3\r\n"
-                                "\r\n"
-                                "Value Item1=FF\r\n"
-                                "Comment Item1=15+240\r\n"
-                                "\r\n";
+    const QByteArray expected(kTwoRowPocket);
     EXPECT_EQ(Bytes(), expected);
     CreateForm();
     EXPECT_EQ(pocket(), (QStringList{"5|2+3", "FF|15+240"}));
