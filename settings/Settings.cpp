@@ -68,6 +68,11 @@ void WriteWindowSettings(const WindowSettings& fields, const std::optional<Windo
     TRegistry().WriteIntegers(writes);
 }
 
+bool PastTheScreen(WindowPosition stored, std::int32_t screenWidth, std::int32_t screenHeight)
+{
+    return screenWidth < stored.Left || screenHeight < stored.Top;
+}
+
 WindowPosition ReachablePosition(WindowPosition stored, std::int32_t outerWidth, std::int32_t outerHeight,
                                  std::int32_t screenWidth, std::int32_t screenHeight)
 {

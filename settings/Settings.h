@@ -71,6 +71,10 @@ void ReadWindowSettings(WindowSettings& fields, WindowPosition& position);
 // none of them is written.
 void WriteWindowSettings(const WindowSettings& fields, const std::optional<WindowPosition>& position);
 
+// Whether a window at the stored position would start past the screen's
+// right or bottom edge: only then does its outer size decide where it goes.
+bool PastTheScreen(WindowPosition stored, std::int32_t screenWidth, std::int32_t screenHeight);
+
 // Keeps a stored position reachable: a left edge beyond the screen's width
 // becomes the screen's width less the window's outer width, a top edge beyond
 // the screen's height the screen's height less the window's outer height. An

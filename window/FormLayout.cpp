@@ -6,6 +6,7 @@
 #include "window/MainUnit.h"
 
 #include "engine/Commands.h"
+#include "platform/ui/BeforeFirstDrawn.h"
 #include "platform/ui/CaptionColours.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/FitCaption.h"
@@ -245,8 +246,6 @@ void TFormMain::CreateKeypad(QWidget* client)
             narrow.setPixelSize(10);
             button->setFont(narrow);
         }
-        // A font that runs wider still draws the caption smaller, within the key.
-        ShrinkCaptionToFit(button, kSmallestKeyPixelSize);
         if (key.picture) {
             // Drawn by the SVG renderer directly (no image plug-in is looked
             // for), at the size and pixel ratio of the screen it is shown on.
@@ -255,6 +254,13 @@ void TFormMain::CreateKeypad(QWidget* client)
             button->setToolTip(KeypadText(key.tooltip ? key.tooltip : key.spokenName));
         }
     }
+    // A font that runs wider still draws a caption smaller, within its key.
+    // Measuring takes the fonts' glyphs, which only the picture needs: it is
+    // done as the window is first drawn, not before it is mapped.
+    new TBeforeFirstDrawn(this, [this] {
+        for (const KeyPlace& key : kKeys)
+            ShrinkCaptionToFit(KeypadButtons[static_cast<size_t>(key.n)], kSmallestKeyPixelSize);
+    });
 }
 
 // The custom buttons, in a column inside the right-hand frame.

@@ -60,13 +60,18 @@ void TFormMain::LoadSettings()
     // The style first: asking for the frame below creates the native window,
     // and one created with its style is framed and stacked as it should be.
     SetStayOnTop(IsTrue(AlwaysOnTop));
-    // The frame this window manager draws, asked for before the window is
-    // placed, so that a window moved back onto the screen ends at its edge.
-    const QSize outer =
-        placement::OuterSize(this).value_or(isVisible() ? frameGeometry().size() : size() + kFrameAllowance);
+    // A window past the screen's edge is moved back by its outer size: the
+    // frame this window manager draws is asked for then, before the window is
+    // placed, so that it ends at the edge. A window on the screen is placed as
+    // it was stored, without waiting for the window manager.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize screenSize = screen->geometry().size();
-        position = ReachablePosition(position, outer.width(), outer.height(), screenSize.width(), screenSize.height());
+        if (PastTheScreen(position, screenSize.width(), screenSize.height())) {
+            const QSize outer =
+                placement::OuterSize(this).value_or(isVisible() ? frameGeometry().size() : size() + kFrameAllowance);
+            position =
+                ReachablePosition(position, outer.width(), outer.height(), screenSize.width(), screenSize.height());
+        }
     }
     MoveFrameTo(QPoint(position.Left, position.Top));
 }

@@ -17,6 +17,29 @@ double Linear(double channel)
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
+double RatioOfLuminances(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The smallest ratio of a luminance against the faces' luminances.
+double WorstRatioOf(double luminance, const QList<double>& faces)
+{
+    double worst = 21;
+    for (const double face : faces)
+        worst = std::min(worst, RatioOfLuminances(luminance, face));
+    return worst;
+}
+
+QList<double> Luminances(const QList<QColor>& faces)
+{
+    QList<double> luminances;
+    luminances.reserve(faces.size());
+    for (const QColor& face : faces)
+        luminances.append(TContrast::Luminance(face));
+    return luminances;
+}
+
 } // namespace
 
 double TContrast::Luminance(const QColor& colour)
@@ -27,17 +50,12 @@ double TContrast::Luminance(const QColor& colour)
 
 double TContrast::Ratio(const QColor& first, const QColor& second)
 {
-    const double a = Luminance(first);
-    const double b = Luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return RatioOfLuminances(Luminance(first), Luminance(second));
 }
 
 double TContrast::WorstRatio(const QColor& colour, const QList<QColor>& faces)
 {
-    double worst = 21;
-    for (const QColor& face : faces)
-        worst = std::min(worst, Ratio(colour, face));
-    return worst;
+    return WorstRatioOf(Luminance(colour), Luminances(faces));
 }
 
 bool TContrast::AreDark(const QList<QColor>& faces)
@@ -50,7 +68,11 @@ bool TContrast::AreDark(const QList<QColor>& faces)
 
 QColor TContrast::Readable(const QColor& colour, const QList<QColor>& faces, double ratio)
 {
-    if (faces.isEmpty() || WorstRatio(colour, faces) >= ratio)
+    // The faces stay the same through the search: their luminances are
+    // reckoned once.
+    const QList<double> faceLuminances = Luminances(faces);
+    double bestRatio = WorstRatioOf(Luminance(colour), faceLuminances);
+    if (faces.isEmpty() || bestRatio >= ratio)
         return colour;
     const bool lighten = AreDark(faces);
 
@@ -65,11 +87,13 @@ QColor TContrast::Readable(const QColor& colour, const QList<QColor>& faces, dou
     for (int i = 1; i <= steps; ++i) {
         const double lightness = from + (to - from) * i / steps;
         const QColor tint = QColor::fromHslF(hue, saturation, static_cast<float>(lightness)).toRgb();
-        const double reached = WorstRatio(tint, faces);
+        const double reached = WorstRatioOf(Luminance(tint), faceLuminances);
         if (reached >= ratio)
             return tint;
-        if (reached > WorstRatio(best, faces))
+        if (reached > bestRatio) {
             best = tint;
+            bestRatio = reached;
+        }
     }
     return best;
 }

@@ -291,8 +291,11 @@ TEST(ReachablePosition, KeepsTheWindowOnTheScreen)
         {{5000, 5000}, {811, 480}}, {{1024, 768}, {1024, 768}}, // equal to the screen's size: unchanged
         {{-50, -40}, {-50, -40}},   {{900, 700}, {900, 700}},   // partly off the screen: unchanged
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ReachablePosition(c.stored, kWidth, kHeight, kScreenWidth, kScreenHeight), c.shown) << c.stored;
+        // The window's outer size is asked for only where it moves the window.
+        EXPECT_EQ(PastTheScreen(c.stored, kScreenWidth, kScreenHeight), !(c.stored == c.shown)) << c.stored;
+    }
 }
 
 } // namespace

@@ -14,6 +14,12 @@ session_start --a11y
 app_pid=$!
 status=0
 /usr/bin/python3 "$here/check_tree.py" Zerkel "$here/../../.." || status=$?
+# The toolkit's accessibility bridge holds each key event back until the
+# registry has answered its notice of it, or for at most 100 ms, and a
+# program that ends meanwhile never frees the copy it kept (a leak of 88
+# bytes and 20 of text that is the toolkit's, not ours). The last key the
+# check typed is let through before the program is asked to end.
+sleep 1
 # Asked to end, so that a sanitized build also reports what it leaked.
 kill -TERM "$app_pid"
 x11_wait_exit
