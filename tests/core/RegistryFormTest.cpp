@@ -33,7 +33,8 @@ TEST_F(RegistryForm, FilesOfOtherEditorsReadAsTheyAreAndAreWrittenBackInOneForm)
     const std::vector<std::string> before = {
         "REGEDIT4",
         "",
-        "; Gr\xC3\xBC\xC3\x9F""e \xE2\x82\xAC \xF0\x9F\x98\x80",
+        "; Gr\xC3\xBC\xC3\x9F"
+        "e \xE2\x82\xAC \xF0\x9F\x98\x80",
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]",
         "\"Name\"=\"Wert \xC3\xA4\"",
         "\"Bin\"=hex:01,02,\\",

@@ -143,8 +143,9 @@ std::string AsOrdinaryUser(const std::function<std::string()>& body)
     if (pid == 0) {
         close(channel[0]);
         std::string report;
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(kOrdinaryGroup, kOrdinaryGroup, kOrdinaryGroup) != 0 ||
-                               setresuid(kOrdinaryUser, kOrdinaryUser, kOrdinaryUser) != 0))
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setresgid(kOrdinaryGroup, kOrdinaryGroup, kOrdinaryGroup) != 0 ||
+             setresuid(kOrdinaryUser, kOrdinaryUser, kOrdinaryUser) != 0))
             report = std::string("cannot run: cannot become an ordinary user: ") + std::strerror(errno);
         else
             report = body();
@@ -209,10 +210,9 @@ std::vector<Keeper> Keepers()
          [] { return ErrorOf([] { TIniFile("Buttons.ini").WriteString("Custom button0", "Caption", "Dbl"); }); },
          "Unable to write to Buttons.ini"},
         {"Pocket.ini", "[Pocket]\r\nValue Item0=7\r\nComment Item0=3+4\r\n\r\n",
-         [] {
-             return ErrorOf(
-                 [] { TIniFile("Pocket.ini").ReplaceSection("Pocket", {{"Value Item0", "5", false}}); });
-         },
+         [] { return ErrorOf([] {
+                  TIniFile("Pocket.ini").ReplaceSection("Pocket", {{"Value Item0", "5", false}});
+              }); },
          "Unable to write to Pocket.ini"},
         {"Registry.reg",
          "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velk\\Zerkel\\Showing]\r\n"
@@ -220,8 +220,10 @@ std::vector<Keeper> Keepers()
          [] {
              // The save writes all values at once; a single value goes its own way.
              TRegistry registry;
-             return ErrorOf([&] { registry.WriteIntegers({{kShowingKey, "ShowFullWindow", 1}}); }) + ", " +
-                    ErrorOf([&] {
+             return ErrorOf([&] {
+                        registry.WriteIntegers({{kShowingKey, "ShowFullWindow", 1}});
+                    }) +
+                    ", " + ErrorOf([&] {
                         if (registry.OpenKey(kShowingKey, true))
                             registry.WriteInteger("ShowFullWindow", 1);
                     });

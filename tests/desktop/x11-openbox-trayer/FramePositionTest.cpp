@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's frame put and read where asked, whenever it is asked.
-#include "platform/desktop/WindowPlacement.h"
 #include "desktop/x11-openbox-trayer/XTools.h"
+#include "platform/desktop/WindowPlacement.h"
 
 #include <string>
 #include <tuple>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The taskbar button, stay-on-top and minimising as openbox applies them.
 #include "platform/desktop/TaskbarButton.h"
-#include "platform/desktop/WindowPlacement.h"
 #include "desktop/x11-openbox-trayer/XTools.h"
+#include "platform/desktop/WindowPlacement.h"
 
 #include <QEvent>
 
