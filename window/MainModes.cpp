@@ -57,8 +57,9 @@ void TFormMain::LoadSettings()
         SetClientSize(kFullClient);
         Show1->setChecked(false);
     }
-    // The style first: asking for the frame below creates the native window,
-    // and one created with its style is framed and stacked as it should be.
+    // The style first: asking for the frame below, where it is asked for,
+    // creates the native window, and one created with its style is framed and
+    // stacked as it should be.
     SetStayOnTop(IsTrue(AlwaysOnTop));
     // A window past the screen's edge is moved back by its outer size: the
     // frame this window manager draws is asked for then, before the window is

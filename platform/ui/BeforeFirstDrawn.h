@@ -15,13 +15,13 @@ class TBeforeFirstDrawn : public QObject {
 public:
     TBeforeFirstDrawn(QWidget* window, std::function<void()> job);
 
-    // Runs the job now, if it has not run yet.
-    void RunNow();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs the job, if it has not run yet, and stops watching.
+    void RunNow();
+
     QWidget* window_;
     std::function<void()> job_;
 };
